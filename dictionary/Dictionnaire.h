@@ -1,0 +1,67 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lexoba {
+
+inline constexpr int MaxMotsDico = 90000;
+
+// Packed summary of a word, kept beside it so that the computer player can reject almost every
+// entry with one AND: bits 0-25 are the letters A-Z it holds, bit 26 any byte outside A-Z,
+// bits 32-48 its length (one bit for 0..15, bit 48 for 16 and more), bits 49-58 its level 0..9
+// (bit 59 for any other level value).
+using CleMot = std::uint64_t;
+inline constexpr int BitAutreOctet = 26;
+inline constexpr int BitLongueur0 = 32;
+inline constexpr int BitLongueurMax = 48;
+inline constexpr int BitNiveau0 = 49;
+inline constexpr int BitNiveauAutre = 59;
+
+using ComptesLettres = std::array<std::uint8_t, 26>;
+
+CleMot CalculeCle(std::string_view mot, std::uint8_t niveau);
+ComptesLettres CompteLettres(std::string_view mot);
+
+// The word store: words in file order then in the order they were added, with a level each.
+// Entries are numbered from 1; every entry above NbMotsDico() is empty with level 0, and every
+// scan stops at the first empty word. Words are bytes (Windows-1252) compared byte for byte;
+// nothing here sorts, trims or changes case.
+class Dictionnaire {
+public:
+    Dictionnaire();
+
+    const std::string& MotsDico(int i) const { return mots_[i]; }
+    std::uint8_t NiveauxDico(int i) const { return niveaux_[i]; }
+    int NbMotsDico() const { return nbMots_; }
+
+    // Index of the first entry equal to mot before the end of the words, or 0.
+    int ChercheMot(std::string_view mot) const;
+    // Appends; the caller has checked that the store is not full.
+    void AjoutMot(std::string mot, std::uint8_t niveau);
+    // Removes entry index (1..NbMotsDico), moving the later entries down by one.
+    void SupMot(int index);
+    // Empties every entry.
+    void Vider();
+
+    // The number of entries a scan goes through: up to the first empty word, or all of them.
+    int FinDesMots() const;
+
+    CleMot Cle(int i) const { return cles_[i]; }
+    const ComptesLettres& Comptes(int i) const { return comptes_[i]; }
+
+private:
+    void Poser(int i, std::string mot, std::uint8_t niveau);
+
+    std::vector<std::string> mots_;      // index 0 unused
+    std::vector<std::uint8_t> niveaux_;
+    std::vector<CleMot> cles_;
+    std::vector<ComptesLettres> comptes_;
+    int nbMots_ = 0;
+    int premierVide_ = 1;  // first entry with an empty word, MaxMotsDico + 1 when none
+};
+
+}  // namespace lexoba
