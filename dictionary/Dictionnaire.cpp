@@ -1,7 +1,6 @@
 #include "dictionary/Dictionnaire.h"
 
 #include <cassert>
-#include <utility>
 
 namespace lexoba {
 
@@ -42,20 +41,35 @@ int Dictionnaire::ChercheMot(std::string_view mot) const {
     return 0;
 }
 
-void Dictionnaire::Poser(int i, std::string mot, std::uint8_t niveau) {
-    cles_[i] = CalculeCle(mot, niveau);
-    comptes_[i] = CompteLettres(mot);
-    mots_[i] = std::move(mot);
+void Dictionnaire::Poser(int i, std::string_view mot, std::uint8_t niveau) {
+    // The key and the counts in one pass over the word.
+    CleMot cle = 0;
+    ComptesLettres& n = comptes_[i];
+    n.fill(0);
+    for (unsigned char c : mot) {
+        if (c >= 'A' && c <= 'Z') {
+            cle |= CleMot{1} << (c - 'A');
+            if (n[c - 'A'] < 255) ++n[c - 'A'];
+        } else {
+            cle |= CleMot{1} << BitAutreOctet;
+        }
+    }
+    const std::size_t l = mot.size();
+    cle |= CleMot{1} << (l < 16 ? BitLongueur0 + static_cast<int>(l) : BitLongueurMax);
+    cle |= CleMot{1} << (niveau <= 9 ? BitNiveau0 + niveau : BitNiveauAutre);
+    cles_[i] = cle;
+    mots_[i].assign(mot);
     niveaux_[i] = niveau;
 }
 
-void Dictionnaire::AjoutMot(std::string mot, std::uint8_t niveau) {
-    assert(nbMots_ < MaxMotsDico);
+bool Dictionnaire::AjoutMot(std::string_view mot, std::uint8_t niveau) {
+    if (nbMots_ >= MaxMotsDico) return false;
     ++nbMots_;
     const bool vide = mot.empty();
-    Poser(nbMots_, std::move(mot), niveau);
+    Poser(nbMots_, mot, niveau);
     // An empty word (only a damaged file brings one) ends every scan at its entry.
     if (!vide && premierVide_ == nbMots_) premierVide_ = nbMots_ + 1;
+    return true;
 }
 
 void Dictionnaire::SupMot(int index) {
@@ -66,14 +80,18 @@ void Dictionnaire::SupMot(int index) {
         cles_[i] = cles_[i + 1];
         comptes_[i] = comptes_[i + 1];
     }
-    Poser(nbMots_, std::string(), 0);
+    Poser(nbMots_, {}, 0);
+    mots_[nbMots_].shrink_to_fit();
     --nbMots_;
     premierVide_ = 1;
     while (premierVide_ <= MaxMotsDico && !mots_[premierVide_].empty()) ++premierVide_;
 }
 
 void Dictionnaire::Vider() {
-    for (int i = 1; i <= nbMots_; ++i) Poser(i, std::string(), 0);
+    for (int i = 1; i <= nbMots_; ++i) {
+        Poser(i, {}, 0);
+        mots_[i].shrink_to_fit();
+    }
     nbMots_ = 0;
     premierVide_ = 1;
 }

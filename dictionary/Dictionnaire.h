@@ -40,8 +40,8 @@ public:
 
     // Index of the first entry equal to mot before the end of the words, or 0.
     int ChercheMot(std::string_view mot) const;
-    // Appends; the caller has checked that the store is not full.
-    void AjoutMot(std::string mot, std::uint8_t niveau);
+    // Appends; the caller has checked that the store is not full (a full store refuses).
+    bool AjoutMot(std::string_view mot, std::uint8_t niveau);
     // Removes entry index (1..NbMotsDico), moving the later entries down by one.
     void SupMot(int index);
     // Empties every entry.
@@ -54,7 +54,7 @@ public:
     const ComptesLettres& Comptes(int i) const { return comptes_[i]; }
 
 private:
-    void Poser(int i, std::string mot, std::uint8_t niveau);
+    void Poser(int i, std::string_view mot, std::uint8_t niveau);
 
     std::vector<std::string> mots_;      // index 0 unused
     std::vector<std::uint8_t> niveaux_;

@@ -27,8 +27,9 @@ public:
         TropDeLignes,   // more than MaxMotsDico lines: the rest is kept aside
     };
 
-    // Writes bytes, returns false on failure; injected by tests to fail at a chosen byte.
-    using Ecrivain = std::function<bool(std::string_view octets)>;
+    // Writes bytes to the open file descriptor fd, returns false on failure. The default is
+    // EcrireTout; tests inject their own to fail at a chosen byte.
+    using Ecrivain = std::function<bool(int fd, std::string_view octets)>;
 
     explicit FichierDico(std::filesystem::path chemin) : chemin_(std::move(chemin)) {}
 
@@ -39,7 +40,9 @@ public:
     // when any step fails.
     bool Ecrire(const Dictionnaire& dico) const;
 
-    // After Lecture::LigneInvalide: the line's number (from 1) and a French explanation.
+    // After Lecture::LigneInvalide: the line's number (from 1) and a French explanation (UTF-8).
+    // After Lecture::TropDeLignes: MaxMotsDico + 1 and an explanation; after Ouverture: 0 and
+    // an explanation.
     int LigneFautive() const { return ligneFautive_; }
     const std::string& Raison() const { return raison_; }
     // Raw bytes kept aside by the last read.
@@ -60,6 +63,9 @@ private:
     std::string raison_;
     Ecrivain ecrivainTest_;
 };
+
+// Writes every byte to fd, going on after short writes; false on any error (a full disk too).
+bool EcrireTout(int fd, std::string_view octets);
 
 // Parses bytes as read from the file into the store; shared by the file reader and the fuzzer.
 FichierDico::Lecture LireOctets(std::string_view octets, Dictionnaire& dico, std::string& reste,

@@ -1,0 +1,45 @@
+#include "dictionary/Editeur.h"
+
+#include "dictionary/Windows1252.h"
+
+namespace lexoba {
+
+ResultatEdition EditionDico(Dictionnaire& dico, const std::string& ajout, const std::string& sup,
+                            int indexNiveau) {
+    ResultatEdition r;
+    if (ajout.size() >= 3 && sup.empty()) {
+        if (dico.NbMotsDico() >= MaxMotsDico) {
+            r.message =
+                "Impossible d'ajouter ce mot...\rLe dictionnaire a atteind sa limite de 90000 "
+                "mots !";
+        } else if (dico.ChercheMot(ajout) != 0) {
+            r.message = "Ce mot est déjà dans le dictionnaire !";
+        } else {
+            dico.AjoutMot(ajout, static_cast<std::uint8_t>(indexNiveau + 1));
+            r.viderAjout = true;
+            r.fermer = true;
+            r.message = "Le mot \"" + Utf8DepuisWindows1252(ajout) +
+                        "\" a été ajouté dans le dictionnaire.";
+        }
+    } else if (ajout.empty() && !sup.empty()) {
+        const int k = dico.ChercheMot(sup);
+        if (k == 0) {
+            r.message = "Mot inconnu du dictionnaire !";
+        } else {
+            r.message = "Le mot \"" + Utf8DepuisWindows1252(dico.MotsDico(k)) +
+                        "\" a été enlevé du dictionnaire.";
+            dico.SupMot(k);
+            r.viderSup = true;
+            r.fermer = true;
+        }
+    } else if (!ajout.empty() && !sup.empty()) {
+        r.message = "Vous ne pouvez faire qu'une seule opération à la fois !";
+    } else if (!ajout.empty()) {
+        r.message = "Le mot doit comporter au moins 3 caractères !";
+    } else {
+        r.message = "Pour quitter sans rien modifier, cliquez sur Annulation !";
+    }
+    return r;
+}
+
+}  // namespace lexoba

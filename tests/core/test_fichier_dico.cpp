@@ -1,0 +1,450 @@
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/mount.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "dictionary/Dictionnaire.h"
+#include "dictionary/FichierDico.h"
+
+using namespace lexoba;
+namespace fs = std::filesystem;
+
+namespace {
+
+using Entrees = std::vector<std::pair<std::string, int>>;
+using L = FichierDico::Lecture;
+
+Entrees EntreesDe(const Dictionnaire& d) {
+    Entrees e;
+    for (int i = 1; i <= d.NbMotsDico(); ++i) e.emplace_back(d.MotsDico(i), d.NiveauxDico(i));
+    return e;
+}
+
+std::string Octets(const fs::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+void Poser(const fs::path& p, std::string_view octets) {
+    std::ofstream f(p, std::ios::binary | std::ios::trunc);
+    f.write(octets.data(), static_cast<std::streamsize>(octets.size()));
+}
+
+std::vector<std::string> NomsDans(const fs::path& dossier) {
+    std::vector<std::string> noms;
+    for (const auto& e : fs::directory_iterator(dossier)) noms.push_back(e.path().filename());
+    std::sort(noms.begin(), noms.end());
+    return noms;
+}
+
+// n lines "Mi;d\r\n" for i = 1..n.
+std::string Lignes(int de, int a) {
+    std::string s;
+    for (int i = de; i <= a; ++i) {
+        s += 'M';
+        s += std::to_string(i);
+        s += ';';
+        s += static_cast<char>('0' + i % 10);
+        s += "\r\n";
+    }
+    return s;
+}
+
+class FichierDicoTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        static std::atomic<int> compteur{0};
+        dossier_ =
+            fs::temp_directory_path() / ("lexoba_fichier_dico_" + std::to_string(::getpid()) + "_" +
+                                         std::to_string(compteur++));
+        fs::remove_all(dossier_);
+        fs::create_directories(dossier_);
+        chemin_ = dossier_ / "DICO.TXT";
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(dossier_, ec);
+    }
+
+    fs::path dossier_;
+    fs::path chemin_;
+};
+
+// ---------------------------------------------------------------------------------------------
+// Reading bytes
+
+struct CasLecture {
+    const char* nom;
+    std::string octets;
+    Entrees entrees;
+    L resultat;
+    std::string reste;
+    int ligneFautive;
+};
+
+const std::vector<CasLecture>& CasDeLecture() {
+    static const std::vector<CasLecture> cas = {
+        {"vide", "", {}, L::Ok, "", 0},
+        {"CR LF", "MAISON;2\r\nCHAT;1\r\n", {{"MAISON", 2}, {"CHAT", 1}}, L::Ok, "", 0},
+        {"CR seul", "A;1\rB;2\rC;0", {{"A", 1}, {"B", 2}, {"C", 0}}, L::Ok, "", 0},
+        {"LF nu dans la ligne", "A;1\nB;2\r\n", {{"A;1\nB", 2}}, L::Ok, "", 0},
+        {"LF seuls : une seule ligne", "A;1\nB;2\n", {}, L::LigneInvalide, "A;1\nB;2\n", 1},
+        {"derniere ligne sans fin", "A;1\r\nB;9", {{"A", 1}, {"B", 9}}, L::Ok, "", 0},
+        {"Ctrl-Z en debut de fichier",
+         "\x1A"
+         "A;1\r\n",
+         {},
+         L::Ok,
+         "",
+         0},
+        {"Ctrl-Z en debut de ligne",
+         "A;1\r\n\x1A"
+         "B;2\r\n",
+         {{"A", 1}},
+         L::Ok,
+         "",
+         0},
+        {"Ctrl-Z apres un niveau",
+         "A;1\r\nBC;2\x1A"
+         "D;3\r\n",
+         {{"A", 1}, {"BC", 2}},
+         L::Ok,
+         "",
+         0},
+        {"Ctrl-Z coupe la ligne", "A;1\r\nBC\x1A;2\r\n", {{"A", 1}}, L::LigneInvalide, "BC", 2},
+        {"separateur non examine",
+         "A,1\r\nB 2\r\nCDE3\r\n",
+         {{"A", 1}, {"B", 2}, {"CD", 3}},
+         L::Ok,
+         "",
+         0},
+        {"mot contenant ;", "A;B;3\r\n;;;4\r\n", {{"A;B", 3}, {";;", 4}}, L::Ok, "", 0},
+        {"mot vide", "5\r\n;5\r\nX;0\r\n", {{"", 5}, {"", 5}, {"X", 0}}, L::Ok, "", 0},
+        {"premiere ligne vide", "\r\nA;1\r\n", {}, L::LigneInvalide, "\r\nA;1\r\n", 1},
+        {"ligne vide", "A;1\r\n\r\nB;2\r\n", {{"A", 1}}, L::LigneInvalide, "\r\nB;2\r\n", 2},
+        {"ligne vide entre CR et CR LF",
+         "A;1\r\r\nB;2",
+         {{"A", 1}},
+         L::LigneInvalide,
+         "\r\nB;2",
+         2},
+        {"pas de chiffre final",
+         "A;1\r\nB;x\r\nC;2\r\n",
+         {{"A", 1}},
+         L::LigneInvalide,
+         "B;x\r\nC;2\r\n",
+         2},
+        {"un seul caractere non chiffre", "x", {}, L::LigneInvalide, "x", 1},
+        {"Windows-1252",
+         "\xE9T\xE9;1\r\n\x9C"
+         "UF;2\r\n",
+         {{"\xE9T\xE9", 1},
+          {"\x9C"
+           "UF",
+           2}},
+         L::Ok,
+         "",
+         0},
+        {"octet NUL dans un mot",
+         std::string("A\0B;4\r\n", 7),
+         {{std::string("A\0B", 3), 4}},
+         L::Ok,
+         "",
+         0},
+    };
+    return cas;
+}
+
+TEST(FichierDicoLecture, TableDesCas) {
+    for (const auto& c : CasDeLecture()) {
+        SCOPED_TRACE(c.nom);
+        Dictionnaire d;
+        std::string reste, raison;
+        int ligne = -1;
+        EXPECT_EQ(LireOctets(c.octets, d, reste, ligne, raison), c.resultat);
+        EXPECT_EQ(EntreesDe(d), c.entrees);
+        EXPECT_EQ(reste, c.reste);
+        EXPECT_EQ(ligne, c.ligneFautive);
+        EXPECT_EQ(raison.empty(), c.resultat == L::Ok);
+    }
+}
+
+TEST(FichierDicoLecture, RaisonEnFrancaisAvecExtraitEnUtf8) {
+    Dictionnaire d;
+    std::string reste, raison;
+    int ligne = 0;
+    LireOctets("A;1\r\n\r\n", d, reste, ligne, raison);
+    EXPECT_EQ(raison, "La ligne 2 du dictionnaire est vide.");
+
+    // Windows-1252 letters become UTF-8; control and undefined bytes become '?'.
+    LireOctets(std::string("A;1\r\nB;2\r\n\x80\x8C\xE9\x9F\x81\x01\0\n\x7F;x\r\n", 21), d, reste,
+               ligne, raison);
+    EXPECT_EQ(ligne, 3);
+    EXPECT_EQ(raison,
+              "La ligne 3 du dictionnaire ne se termine pas par un chiffre de niveau : "
+              "« €ŒéŸ?????;x ».");
+
+    // A long line is cut to its first 40 characters.
+    LireOctets(std::string(1'000'000, 'Z'), d, reste, ligne, raison);
+    EXPECT_EQ(raison, "La ligne 1 du dictionnaire ne se termine pas par un chiffre de niveau : « " +
+                          std::string(40, 'Z') + "… ».");
+    EXPECT_EQ(reste.size(), 1'000'000u);
+}
+
+TEST(FichierDicoLecture, EntreesDeLecturesSuccessivesNeSAccumulentPas) {
+    Dictionnaire d;
+    std::string reste, raison;
+    int ligne = 0;
+    LireOctets("A;1\r\nB;x", d, reste, ligne, raison);
+    EXPECT_EQ(LireOctets("C;3\r\n", d, reste, ligne, raison), L::Ok);
+    EXPECT_EQ(EntreesDe(d), (Entrees{{"C", 3}}));
+    EXPECT_TRUE(reste.empty());
+    EXPECT_EQ(ligne, 0);
+    EXPECT_TRUE(raison.empty());
+}
+
+TEST(FichierDicoLecture, EntreesEndommageesSansPlantage) {
+    Dictionnaire d;
+    std::string reste, raison;
+    int ligne = 0;
+    // A megabyte line without any line end is one word.
+    std::string grand(1'000'000, 'A');
+    grand += ";7";
+    EXPECT_EQ(LireOctets(grand, d, reste, ligne, raison), L::Ok);
+    ASSERT_EQ(d.NbMotsDico(), 1);
+    EXPECT_EQ(d.MotsDico(1).size(), 1'000'000u);
+    EXPECT_EQ(d.NiveauxDico(1), 7);
+
+    // A megabyte of bare LF is one line ending in LF: malformed, kept whole.
+    EXPECT_EQ(LireOctets(std::string(1'000'000, '\n'), d, reste, ligne, raison), L::LigneInvalide);
+    EXPECT_EQ(d.NbMotsDico(), 0);
+    EXPECT_EQ(reste.size(), 1'000'000u);
+
+    // 200000 short lines: the first 90000 load, the rest is kept.
+    const std::string lignes = Lignes(1, 200'000);
+    EXPECT_EQ(LireOctets(lignes, d, reste, ligne, raison), L::TropDeLignes);
+    EXPECT_EQ(d.NbMotsDico(), MaxMotsDico);
+    EXPECT_EQ(d.MotsDico(MaxMotsDico), "M90000");
+    EXPECT_TRUE(reste == Lignes(MaxMotsDico + 1, 200'000));  // no diff of huge strings
+    EXPECT_EQ(ligne, MaxMotsDico + 1);
+    EXPECT_FALSE(raison.empty());
+}
+
+// Whatever the bytes, what Ecrire would write reads back to the same entries, the same result
+// and the same kept lines (with a line end added when they had none).
+TEST_F(FichierDicoTest, OctetsAuHasardRelusALIdentique) {
+    std::mt19937 alea(1998);
+    const std::string alphabet = std::string("AB;;19\r\r\r\n\n\0\xE9\x1A", 14);
+    std::discrete_distribution<int> choix({6, 3, 3, 3, 3, 3, 2, 2, 2, 2, 2, 1, 1, 0.2});
+    std::uniform_int_distribution<int> longueur(0, 80);
+    FichierDico f(chemin_);
+    Dictionnaire d1, d2;  // each read empties the store first
+    for (int essai = 0; essai < 3000; ++essai) {
+        std::string octets;
+        for (int n = longueur(alea); n > 0; --n) octets += alphabet[choix(alea)];
+        SCOPED_TRACE(::testing::PrintToString(octets));
+        Poser(chemin_, octets);
+
+        const L r1 = f.Lire(d1);
+        const std::string reste1 = f.Reste();
+        const int ligne1 = f.LigneFautive();
+
+        std::string reste2, raison2;
+        int ligne2 = 0;
+        const L r2 = LireOctets(f.Contenu(d1), d2, reste2, ligne2, raison2);
+        ASSERT_EQ(r2, r1);
+        ASSERT_EQ(EntreesDe(d2), EntreesDe(d1));
+        ASSERT_EQ(ligne2, ligne1);
+        ASSERT_TRUE(reste2 == reste1 || reste2 == reste1 + "\r\n");
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Writing
+
+TEST_F(FichierDicoTest, EcritLesOctetsExacts) {
+    Dictionnaire d;
+    d.AjoutMot("MAISON", 2);
+    d.AjoutMot("\xE9T\xE9", 0);
+    d.AjoutMot("A;B", 9);
+    d.AjoutMot(std::string("X\0\nY", 4), 1);
+    d.AjoutMot("TROP", 12);  // one digit in the file: saved as 9
+    FichierDico f(chemin_);
+    ASSERT_TRUE(f.Ecrire(d));
+    EXPECT_EQ(Octets(chemin_),
+              std::string("MAISON;2\r\n\xE9T\xE9;0\r\nA;B;9\r\nX\0\nY;1\r\nTROP;9\r\n", 40));
+    EXPECT_EQ(NomsDans(dossier_), std::vector<std::string>{"DICO.TXT"});
+
+    // An empty store replaces the file with an empty one.
+    ASSERT_TRUE(f.Ecrire(Dictionnaire{}));
+    EXPECT_TRUE(fs::exists(chemin_));
+    EXPECT_EQ(fs::file_size(chemin_), 0u);
+}
+
+TEST_F(FichierDicoTest, LeDictionnaireFourniFaitLAllerRetourALOctetPres) {
+    const fs::path fourni = fs::path(LEXOBA_DATA_DIR) / "DICO.TXT";
+    if (!fs::exists(fourni)) GTEST_SKIP() << fourni << " absent";
+    Dictionnaire d;
+    FichierDico lecteur(fourni);
+    ASSERT_EQ(lecteur.Lire(d), L::Ok) << lecteur.Raison();
+    EXPECT_GT(d.NbMotsDico(), 1000);
+    EXPECT_EQ(d.FinDesMots(), d.NbMotsDico());
+    FichierDico copie(chemin_);
+    ASSERT_TRUE(copie.Ecrire(d));
+    EXPECT_TRUE(Octets(chemin_) == Octets(fourni));
+}
+
+TEST_F(FichierDicoTest, LigneInvalideGardeLaSuiteEtLaReecrit) {
+    const std::string octets = "UN;1\r\nDEUX;2\r\nTROIS\r\nQUATRE;4\r\n\r\n;;;\r\n";
+    Poser(chemin_, octets);
+    Dictionnaire d;
+    FichierDico f(chemin_);
+    ASSERT_EQ(f.Lire(d), L::LigneInvalide);
+    EXPECT_EQ(f.LigneFautive(), 3);
+    EXPECT_EQ(f.Raison(),
+              "La ligne 3 du dictionnaire ne se termine pas par un chiffre de niveau : « TROIS ».");
+    EXPECT_EQ(EntreesDe(d), (Entrees{{"UN", 1}, {"DEUX", 2}}));
+    EXPECT_EQ(f.Reste(), "TROIS\r\nQUATRE;4\r\n\r\n;;;\r\n");
+
+    ASSERT_TRUE(f.Ecrire(d));
+    EXPECT_EQ(Octets(chemin_), octets);
+
+    // A word added in play goes before the kept lines, so that it loads next time.
+    d.AjoutMot("CINQ", 3);
+    ASSERT_TRUE(f.Ecrire(d));
+    EXPECT_EQ(Octets(chemin_), "UN;1\r\nDEUX;2\r\nCINQ;3\r\nTROIS\r\nQUATRE;4\r\n\r\n;;;\r\n");
+
+    // Kept lines that stop without a line end get one.
+    Poser(chemin_, "UN;1\r\nDEUX");
+    ASSERT_EQ(f.Lire(d), L::LigneInvalide);
+    ASSERT_TRUE(f.Ecrire(d));
+    EXPECT_EQ(Octets(chemin_), "UN;1\r\nDEUX\r\n");
+}
+
+TEST_F(FichierDicoTest, AuDelaDeQuatreVingtDixMilleLignesLaSuiteEstGardee) {
+    const std::string octets = Lignes(1, MaxMotsDico + 5);
+    Poser(chemin_, octets);
+    Dictionnaire d;
+    FichierDico f(chemin_);
+    ASSERT_EQ(f.Lire(d), L::TropDeLignes);
+    EXPECT_EQ(d.NbMotsDico(), MaxMotsDico);
+    EXPECT_EQ(d.MotsDico(MaxMotsDico), "M90000");
+    EXPECT_EQ(f.Reste(), Lignes(MaxMotsDico + 1, MaxMotsDico + 5));
+    ASSERT_TRUE(f.Ecrire(d));
+    EXPECT_TRUE(Octets(chemin_) == octets);
+
+    // Exactly 90000 lines, then Ctrl-Z and rubbish: everything read, nothing kept.
+    Poser(chemin_, Lignes(1, MaxMotsDico) +
+                       "\x1A"
+                       "rubbish");
+    EXPECT_EQ(f.Lire(d), L::Ok);
+    EXPECT_EQ(d.NbMotsDico(), MaxMotsDico);
+    EXPECT_TRUE(f.Reste().empty());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Faults
+
+TEST_F(FichierDicoTest, FichierIntrouvableOuIlLisible) {
+    Dictionnaire d;
+    d.AjoutMot("RESTE", 1);
+    FichierDico absent(chemin_);
+    EXPECT_EQ(absent.Lire(d), L::Ouverture);
+    EXPECT_EQ(d.NbMotsDico(), 0);
+    EXPECT_NE(absent.Raison().find("introuvable"), std::string::npos) << absent.Raison();
+
+    // A folder in place of the file opens but cannot be read.
+    fs::create_directory(chemin_);
+    EXPECT_EQ(absent.Lire(d), L::Ouverture);
+    EXPECT_NE(absent.Raison().find("ne peut pas être lu"), std::string::npos) << absent.Raison();
+    // ... nor replaced: the rename fails and the new file is removed.
+    d.AjoutMot("MOT", 1);
+    EXPECT_FALSE(absent.Ecrire(d));
+    EXPECT_TRUE(fs::is_directory(chemin_));
+    EXPECT_EQ(NomsDans(dossier_), std::vector<std::string>{"DICO.TXT"});
+}
+
+TEST_F(FichierDicoTest, DossierParentQuiEstUnFichier) {
+    const fs::path parent = dossier_ / "pas_un_dossier";
+    Poser(parent, "contenu");
+    Dictionnaire d;
+    FichierDico f(parent / "DICO.TXT");
+    EXPECT_EQ(f.Lire(d), L::Ouverture);
+    d.AjoutMot("MOT", 1);
+    EXPECT_FALSE(f.Ecrire(d));
+    EXPECT_EQ(Octets(parent), "contenu");
+    EXPECT_EQ(NomsDans(dossier_), std::vector<std::string>{"pas_un_dossier"});
+}
+
+TEST_F(FichierDicoTest, EchecEnCoursDEcritureLaisseLAncienFichierIntact) {
+    const std::string ancien = "ANCIEN;1\r\nFICHIER;2\r\n";
+    Dictionnaire d;
+    for (int i = 0; i < 1000; ++i) d.AjoutMot("MOT" + std::to_string(i), 3);
+    FichierDico f(chemin_);
+    const std::size_t total = f.Contenu(d).size();
+
+    for (std::size_t n : {std::size_t{0}, std::size_t{1}, total / 2, total - 1}) {
+        SCOPED_TRACE(n);
+        Poser(chemin_, ancien);
+        // Writes the first n bytes for real, then fails as a full disk would.
+        f.RemplacerEcrivain([n](int fd, std::string_view octets) {
+            EcrireTout(fd, octets.substr(0, n));
+            return false;
+        });
+        EXPECT_FALSE(f.Ecrire(d));
+        EXPECT_EQ(Octets(chemin_), ancien);
+        EXPECT_EQ(NomsDans(dossier_), std::vector<std::string>{"DICO.TXT"});
+    }
+
+    // The same path with a writer that succeeds, one byte at a time, replaces the file.
+    f.RemplacerEcrivain([](int fd, std::string_view octets) {
+        for (char c : octets)
+            if (!EcrireTout(fd, {&c, 1})) return false;
+        return true;
+    });
+    ASSERT_TRUE(f.Ecrire(d));
+    EXPECT_EQ(Octets(chemin_), f.Contenu(d));
+    EXPECT_EQ(NomsDans(dossier_), std::vector<std::string>{"DICO.TXT"});
+}
+
+TEST_F(FichierDicoTest, EcrireToutSignaleUnPeripheriquePlein) {
+    const int fd = ::open("/dev/full", O_WRONLY | O_CLOEXEC);
+    if (fd < 0) GTEST_SKIP() << "/dev/full absent";
+    EXPECT_FALSE(EcrireTout(fd, "A;1\r\n"));
+    EXPECT_TRUE(EcrireTout(fd, ""));
+    ::close(fd);
+}
+
+// A real full disk: a tiny tmpfs (needs the right to mount, as in the test container).
+TEST_F(FichierDicoTest, DisquePleinLaisseLAncienFichierIntact) {
+    const fs::path point = dossier_ / "petit_disque";
+    fs::create_directory(point);
+    if (::mount("tmpfs", point.c_str(), "tmpfs", 0, "size=16k") != 0)
+        GTEST_SKIP() << "montage d'un tmpfs impossible ici";
+    struct Demonter {
+        fs::path p;
+        ~Demonter() { ::umount(p.c_str()); }
+    } demonter{point};
+
+    const fs::path chemin = point / "DICO.TXT";
+    const std::string ancien = "ANCIEN;1\r\n";
+    Poser(chemin, ancien);
+    Dictionnaire d;
+    for (int i = 0; i < 5000; ++i) d.AjoutMot("MOTASSEZLONG" + std::to_string(i), 2);
+    FichierDico f(chemin);
+    ASSERT_GT(f.Contenu(d).size(), 64'000u);
+    EXPECT_FALSE(f.Ecrire(d));
+    EXPECT_EQ(Octets(chemin), ancien);
+    EXPECT_EQ(NomsDans(point), std::vector<std::string>{"DICO.TXT"});
+}
+
+}  // namespace
