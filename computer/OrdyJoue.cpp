@@ -1,0 +1,98 @@
+// The computer player's move: passes of the search, each playing its word through the same
+// validation as a human, until no word fits or the countdown runs out.
+
+#include <chrono>
+
+#include "computer/Recherche.h"
+#include "game/Partie.h"
+
+namespace lexoba {
+
+namespace {
+
+// The search's view of the countdown: time is up when TempsRestant reaches 0 or the turn is no
+// longer the one the move started in. Pending events run at most once per `delai`.
+class HorlogePartie : public HorlogeOrdy {
+public:
+    HorlogePartie(const EtatPartie& e, const Partie& partie, Ecran& ecran, int blocEntrees,
+                  std::chrono::microseconds delai)
+        : e_(e), partie_(partie), ecran_(ecran), tour_(partie.Tour()), delai_(delai) {
+        bloc = blocEntrees;
+        dernier_ = std::chrono::steady_clock::now();
+    }
+    bool TempsEcoule() override { return e_.TempsRestant <= 0 || partie_.Tour() != tour_; }
+    void Pulsation() override {
+        const auto maintenant = std::chrono::steady_clock::now();
+        if (maintenant - dernier_ < delai_) return;
+        ecran_.TraiterMessages();
+        dernier_ = std::chrono::steady_clock::now();
+    }
+
+private:
+    const EtatPartie& e_;
+    const Partie& partie_;
+    Ecran& ecran_;
+    unsigned long tour_;
+    std::chrono::microseconds delai_;
+    std::chrono::steady_clock::time_point dernier_;
+};
+
+}  // namespace
+
+void Partie::OrdyJoue() {
+    const unsigned long tour = tour_;
+    ecran_.Curseur(true);
+    e_.PanelActif = false;
+    e_.PanelTirageActif = false;
+    e_.PanelMotActif = false;
+    e_.PanelMotsActif = false;
+    e_.ImaSablierActif = false;
+    e_.BtValidationActif = false;
+    Changement();
+
+    HorlogePartie horloge(e_, *this, ecran_, blocOrdy_, delaiOrdy_);
+    MemoireCoup memoire;  // the first pass's formable words, walked by the later passes
+    bool motTrouve = true;
+    while (e_.TempsRestant > 0 && motTrouve && tour == tour_) {
+        motTrouve = false;
+        const int n = NbLettresRestantes();
+        PlateauOrdy plateau;
+        for (int k = 1; k <= 15; ++k) {
+            plateau.lettres[k] = e_.Lettres[k].empty() ? '\0' : e_.Lettres[k][0];
+            plateau.libres[k] = e_.LettresLibres[k];
+        }
+        const CoupOrdy coup =
+            ChercheCoupOrdy(dico_, plateau, n, e_.Niveau, e_.LimiteLongueur, horloge, &memoire);
+        if (tour != tour_) break;
+        motTrouve = !coup.mot.empty();
+        if (motTrouve && e_.TempsRestant > 0) {
+            e_.LabComposition = coup.mot;
+            for (int k = 1; k <= 15; ++k) {
+                if (!coup.positions[k]) continue;
+                e_.LettresLibres[k] = false;
+                e_.LettreVisible[k] = false;
+            }
+            Changement();
+            BtValidationClick();
+            ecran_.Curseur(true);
+        }
+    }
+
+    if (tour == tour_ && e_.TempsRestant > 1) {
+        e_.TempoActif = false;
+        e_.ImageSablier = 7;
+        e_.TempsRestant = 0;
+        e_.LabTempo = "0";
+        e_.ImaSablierActif = false;
+        Changement();
+        AffScores();
+    }
+    e_.PanelActif = true;
+    e_.PanelTirageActif = true;
+    e_.PanelMotActif = true;
+    e_.PanelMotsActif = true;
+    ecran_.Curseur(false);
+    Changement();
+}
+
+}  // namespace lexoba

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+
+namespace lexoba {
+
+// What the players dialog gives back to a new game.
+struct ChoixJoueurs {
+    bool ok = false;                 // closed with OK (otherwise Abandon)
+    std::string nom1, nom2;          // Windows-1252, upper case; nom2 may be empty or "ORDY"
+    std::string points;              // "20" ... "100", after OK and after Abandon alike
+    bool statistiquesAZero = false;  // OK was pressed at least once with a changed name
+};
+
+// The few things the rules ask of the screen. The Qt window answers them for real; tests answer
+// them with a script. Every call but EtatChange, Curseur and JouerSon may run a nested event
+// loop in which timer ticks are delivered, so the caller must check afterwards that its turn is
+// still the turn in progress.
+class Ecran {
+public:
+    virtual ~Ecran() = default;
+
+    // A modal message box with OK. Text in UTF-8, "\r" for a line break.
+    virtual void Message(const std::string& texte) = 0;
+    // The Yes/No question; true for Yes.
+    virtual bool Question(const std::string& texte) = 0;
+    // The dictionary editor, shown modally; its result is not used.
+    virtual void OuvrirEditeurDico() = 0;
+    // The players dialog, shown modally.
+    virtual ChoixJoueurs SaisirNoms() = 0;
+    // Plays a recording ("A".."Z", "BONJOUR", "ABIENTOT", "BRAVO", "MEILLEUR"); a synchronous
+    // play returns when the sound has ended.
+    virtual void JouerSon(const std::string& nom, bool asynchrone) = 0;
+    // Handles the pending window events, timer ticks among them, and returns.
+    virtual void TraiterMessages() = 0;
+    // Waits in the event loop until at least one event has been handled (no busy waiting).
+    virtual void AttendreMessages() = 0;
+    // The busy (hourglass) or the default cursor for the whole application.
+    virtual void Curseur(bool sablier) = 0;
+    // What the window shows has changed: controls, captions, timers.
+    virtual void EtatChange() = 0;
+};
+
+}  // namespace lexoba

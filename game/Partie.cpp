@@ -1,0 +1,462 @@
+#include "game/Partie.h"
+
+#include <chrono>
+
+#include "computer/Recherche.h"
+#include "dictionary/Windows1252.h"
+
+namespace lexoba {
+
+Partie::Partie(Ecran& ecran, Hasard& hasard, std::filesystem::path fichierDico)
+    : ecran_(ecran), hasard_(hasard), fichier_(std::move(fichierDico)) {}
+
+// ---------------------------------------------------------------------------------------------
+// Start-up and quit
+
+bool Partie::Demarrage() {
+    if (!LectDico()) return false;
+    BtFacileClick();
+    e_.PauseChrono = false;
+    ecran_.Curseur(false);
+    if (e_.BtSonVisible) ecran_.JouerSon("BONJOUR", true);
+    Changement();
+    return true;
+}
+
+bool Partie::Quitter() {
+    if (!EcritDico()) return false;
+    if (e_.BtSonVisible) ecran_.JouerSon("ABIENTOT", true);
+    return true;
+}
+
+bool Partie::LectDico() {
+    ecran_.Curseur(true);
+    dico_.Vider();
+    switch (fichier_.Lire(dico_)) {
+        case FichierDico::Lecture::Ok:
+            break;
+        case FichierDico::Lecture::Ouverture:
+            ecran_.Message("Pb d'ouverture du dictionnaire. Arrêt de l'application");
+            return false;
+        case FichierDico::Lecture::LigneInvalide:
+            ecran_.Message(fichier_.Raison() +
+                           "\rLes mots qui précèdent cette ligne sont chargés ; cette ligne et "
+                           "les suivantes seront réécrites telles quelles à l'enregistrement.");
+            break;
+        case FichierDico::Lecture::TropDeLignes:
+            ecran_.Message(
+                "Le dictionnaire compte plus de 90000 mots : seuls les 90000 premiers sont "
+                "chargés.\rLes suivants seront réécrits tels quels à l'enregistrement.");
+            break;
+    }
+    // The hourglass cursor stays until start-up has set the level.
+    return true;
+}
+
+bool Partie::EcritDico() {
+    ecran_.Curseur(true);
+    if (!fichier_.Ecrire(dico_)) {
+        ecran_.Curseur(false);
+        ecran_.Message("Pb d'ouverture du dictionnaire. Arrêt de l'application");
+        return false;
+    }
+    ecran_.Curseur(false);
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Turn flow
+
+void Partie::Reinitialisation() {
+    ++tour_;
+    e_.LettreVisible.fill(false);
+    e_.LabComposition.clear();
+    for (int k = 1; k <= 5; ++k) {
+        e_.LabMot[k].clear();
+        e_.LabBonus[k] = false;
+    }
+    e_.LabSuper = false;
+    e_.TempsRestant = e_.TempsReflexion;
+    Changement();
+}
+
+void Partie::BtNouvelleClick() {
+    Reinitialisation();
+    e_.TotalJoueur1 = 0;
+    e_.TotalJoueur2 = 0;
+    e_.TempoActif = false;
+    e_.LabTempo = "0";
+    e_.ImageSablier = 7;
+    e_.ImaSablierActif = false;
+    e_.DureeReflexionActif = false;
+    e_.TempsReflexion = e_.DureeReflexion;
+    e_.TempsRestant = e_.DureeReflexion;
+    // No turn runs any more: the letters and the validation wait for the draw.
+    e_.BtValidationActif = false;
+    Changement();
+
+    const ChoixJoueurs choix = ecran_.SaisirNoms();
+    if (choix.statistiquesAZero) {
+        e_.PartiesGagneesJ1 = 0;
+        e_.PartiesGagneesJ2 = 0;
+    }
+    if (choix.ok) {
+        e_.NomJoueur1 = choix.nom1;
+        e_.NomJoueur2 = choix.nom2;
+    }
+    try {
+        e_.PointsPartie = std::stoi(choix.points);
+    } catch (const std::exception&) {
+        // The list always holds one of its items; keep the previous value otherwise.
+    }
+    e_.NumJoueurActif = 1;
+    e_.JoueurActif = e_.NomJoueur1;
+    e_.BtSuivantActif = false;
+    Changement();
+
+    const unsigned long tour = tour_;
+    ecran_.Message(Utf8DepuisWindows1252(e_.NomJoueur1) + ", préparez-vous puis cliquez sur OK !");
+    if (tour != tour_) return;
+    Tirage();
+}
+
+void Partie::BtSuivantClick() {
+    e_.BtSuivantActif = false;
+    Changement();
+    Suivant();
+}
+
+void Partie::Suivant() {
+    const unsigned long tour = tour_;
+    Tirage();
+    if (tour != tour_ || !e_.TempoActif) return;
+    if (e_.JoueurActif == NomOrdy) OrdyJoue();
+}
+
+void Partie::ChangeNiveau(std::uint8_t niveau, int limite, const char* libelle) {
+    e_.Niveau = niveau;
+    e_.LimiteLongueur = limite;
+    e_.LabNiveau = libelle;
+    Changement();
+}
+
+void Partie::BtFacileClick() { ChangeNiveau(1, 7, "Niveau Facile"); }
+void Partie::BtNormalClick() { ChangeNiveau(2, 9, "Niveau Normal"); }
+void Partie::BtDifficileClick() { ChangeNiveau(3, 16, "Niveau Difficile"); }
+
+// ---------------------------------------------------------------------------------------------
+// Draw
+
+void Partie::Tirage() {
+    e_.BtValidationActif = false;
+    e_.PanelActif = false;
+    e_.PanelTirageActif = false;
+    Changement();
+
+    hasard_.Reinitialiser();
+    std::array<int, 16> tuiles{};
+    for (int i = 1; i <= 15; ++i) {
+        bool deja;
+        do {
+            tuiles[i] = hasard_.Aleatoire(static_cast<int>(SacLettres.size())) + 1;
+            deja = false;
+            for (int j = 1; j < i; ++j) deja = deja || tuiles[j] == tuiles[i];
+        } while (deja);
+        e_.Lettres[i] = std::string(1, SacLettres[tuiles[i] - 1]);
+        e_.LettresLibres[i] = true;
+    }
+
+    const unsigned long tour = tour_;
+    e_.TopAffichage = false;
+    e_.TempoAffActif = true;
+    Changement();
+    for (int i = 1; i <= 15; ++i) {
+        while (!e_.TopAffichage) {
+            ecran_.AttendreMessages();
+            if (tour != tour_) return;
+        }
+        e_.TopAffichage = false;
+        e_.LettreVisible[i] = true;
+        Changement();
+        if (e_.BtSonVisible) {
+            LectLettre(i);
+            if (tour != tour_) return;
+        }
+    }
+    e_.TempoAffActif = false;
+    e_.PanelActif = true;
+    e_.BtValidationActif = true;
+    e_.PanelTirageActif = true;
+    e_.TempoActif = true;
+    Changement();
+}
+
+int Partie::NbLettresRestantes() const {
+    int n = 0;
+    for (int i = 1; i <= 15; ++i) n += e_.LettreVisible[i] ? 1 : 0;
+    return n;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Composition and grid
+
+void Partie::LettreClick(int i) {
+    if (i < 1 || i > 15 || !e_.LettreVisible[i]) return;
+    e_.LabComposition += e_.Lettres[i];
+    e_.LettreVisible[i] = false;
+    Changement();
+}
+
+void Partie::LabCompositionDblClick() { Correction(); }
+
+void Partie::Correction() {
+    if (e_.LabComposition.empty()) return;
+    const char c = e_.LabComposition.back();
+    for (int i = 1; i <= 15; ++i) {
+        if (!e_.LettreVisible[i] && e_.Lettres[i].size() == 1 && e_.Lettres[i][0] == c) {
+            e_.LettreVisible[i] = true;
+            break;
+        }
+    }
+    e_.LabComposition.pop_back();
+    Changement();
+}
+
+void Partie::LabMotDblClick(int k) {
+    if (k < 1 || k > 5) return;
+    if (!e_.LabComposition.empty()) {
+        ecran_.Message("Il y a déjà un mot en cours !!!");
+        return;
+    }
+    e_.LabComposition = e_.LabMot[k];
+    e_.LabMot[k].clear();
+    e_.LabBonus[k] = false;
+    Changement();
+}
+
+void Partie::MAJListe() {
+    for (int k = 1; k <= 5; ++k) {
+        if (e_.LabMot[k].empty()) {
+            e_.LabMot[k] = e_.LabComposition;
+            e_.LabComposition.clear();
+            e_.LabBonus[k] = e_.LabMot[k].size() >= 8;
+            Changement();
+            return;
+        }
+    }
+    ecran_.Message("La grille de mots est complète !");
+    // If the countdown ended the turn meanwhile, the board is clear and this does nothing.
+    while (!e_.LabComposition.empty()) Correction();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Validation and scoring
+
+bool Partie::Verif_Dico() const { return dico_.ChercheMot(e_.LabComposition) != 0; }
+
+void Partie::RendreComposition() {
+    while (!e_.LabComposition.empty()) Correction();
+}
+
+void Partie::AccepterMot() {
+    const unsigned long tour = tour_;
+    MAJListe();
+    // A turn ended inside the message of a full grid leaves the cleared board as it is.
+    if (tour != tour_) return;
+    e_.LabSuper = NbLettresRestantes() == 0;
+    Changement();
+}
+
+void Partie::BtValidationClick() {
+    ecran_.Curseur(true);
+    const unsigned long tour = tour_;
+    const std::size_t longueur = e_.LabComposition.size();
+    if (longueur > 2 && Verif_Dico()) {
+        AccepterMot();
+    } else if (longueur < 3) {
+        ecran_.Message("Le mot doit comporter au moins 3 lettres !");
+    } else {
+        e_.PauseChrono = true;
+        const bool oui =
+            ecran_.Question("Le mot n'est pas dans le dictionnaire !\rSouhaitez-vous l'ajouter ?");
+        // Once the turn has ended (the count may still end it while paused, at zero), the rest
+        // of the validation has nothing left to act on.
+        if (tour == tour_) {
+            if (oui) {
+                ecran_.OuvrirEditeurDico();
+                if (tour == tour_) {
+                    if (Verif_Dico()) {
+                        AccepterMot();
+                    } else {
+                        ecran_.Message("Vous n'avez pas ajouter le mot au dictionnaire !");
+                        if (tour == tour_) RendreComposition();
+                    }
+                }
+            } else {
+                RendreComposition();
+            }
+        }
+        e_.PauseChrono = false;
+    }
+    ecran_.Curseur(false);
+    Changement();
+}
+
+int Partie::CalculScore() const {
+    int s = 0;
+    for (int k = 1; k <= 5; ++k) {
+        const int l = static_cast<int>(e_.LabMot[k].size());
+        if (l == 0) continue;
+        s += l;
+        if (l == 8) s += 5;
+        if (l == 9) s += 8;
+        if (l >= 10) s += 12;
+    }
+    if (NbLettresRestantes() == 0) s += 15;
+    return s;
+}
+
+void Partie::AffScores() {
+    e_.PartieTerminee = false;
+    e_.BtValidationActif = false;
+    Changement();
+    const int s = CalculScore();
+    ecran_.Message("Score réalisé: " + std::to_string(s));
+    if (e_.NumJoueurActif == 1) {
+        e_.TotalJoueur1 += s;
+        if (!e_.NomJoueur2.empty()) {
+            e_.NumJoueurActif = 2;
+            e_.JoueurActif = e_.NomJoueur2;
+            Changement();
+        } else {
+            Changement();
+            Fin();
+        }
+    } else {
+        e_.TotalJoueur2 += s;
+        e_.NumJoueurActif = 1;
+        e_.JoueurActif = e_.NomJoueur1;
+        Changement();
+        Fin();
+    }
+    Reinitialisation();
+    if (!e_.PartieTerminee) e_.BtSuivantActif = true;
+    Changement();
+}
+
+// ---------------------------------------------------------------------------------------------
+// End of game and statistics
+
+void Partie::Fin() {
+    const int p = e_.PointsPartie;
+    if (e_.TotalJoueur1 < p && e_.TotalJoueur2 < p) return;
+    e_.PartieTerminee = true;
+    e_.DureeReflexionActif = true;
+    Changement();
+
+    std::string texte;
+    const char* phrase = "BRAVO";
+    if (e_.TotalJoueur1 > e_.TotalJoueur2) {
+        texte = "Bravo " + Utf8DepuisWindows1252(e_.NomJoueur1) + " ! ";
+        ++e_.PartiesGagneesJ1;
+    } else if (e_.TotalJoueur2 > e_.TotalJoueur1) {
+        if (e_.NomJoueur2 == NomOrdy) {
+            texte = "Je suis le meilleur ! ";
+            phrase = "MEILLEUR";
+        } else {
+            texte = "Bravo " + Utf8DepuisWindows1252(e_.NomJoueur2) + " ! ";
+        }
+        ++e_.PartiesGagneesJ2;
+    } else {
+        texte = "Bravo à tous les deux !";
+    }
+    if (e_.BtSonVisible) ecran_.JouerSon(phrase, true);
+    ecran_.Message(texte);
+}
+
+std::string Partie::TexteStatistiques() const {
+    std::string t = "Nombre de parties jouées: " +
+                    std::to_string(e_.PartiesGagneesJ1 + e_.PartiesGagneesJ2) + "\r\r";
+    t += "Parties gagnées par " + Utf8DepuisWindows1252(e_.NomJoueur1) + ": " +
+         std::to_string(e_.PartiesGagneesJ1) + "\r\r";
+    if (!e_.NomJoueur2.empty())
+        t += "Parties gagnées par " + Utf8DepuisWindows1252(e_.NomJoueur2) + ": " +
+             std::to_string(e_.PartiesGagneesJ2);
+    return t;
+}
+
+void Partie::BtScoreClick() { ecran_.Message(TexteStatistiques()); }
+
+// ---------------------------------------------------------------------------------------------
+// Countdown
+
+int Partie::ImagePourTemps(int tempsReflexion, int tempsRestant) {
+    for (int k = 1; k <= 6; ++k) {
+        // k * tempsReflexion / 7 rounded to the nearest integer; it never ends in one half.
+        const int t = (2 * k * tempsReflexion + 7) / 14;
+        if (tempsRestant > tempsReflexion - t) return k - 1;
+    }
+    return tempsRestant > 1 ? 6 : 7;
+}
+
+int Partie::PositionArrondie(int p) {
+    const int r = p % 10;
+    return r > 5 ? p + 10 - r : p - r;
+}
+
+void Partie::TempoTimer() {
+    if (!e_.TempoActif) return;  // a tick already queued when the countdown stopped
+    if (e_.JoueurActif != NomOrdy) e_.ImaSablierActif = true;
+    const int f = ImagePourTemps(e_.TempsReflexion, e_.TempsRestant);
+    e_.LabTempo = std::to_string(e_.TempsRestant);
+    if (e_.TempsRestant <= 0) {
+        e_.TempoActif = false;
+        e_.ImaSablierActif = false;
+        Changement();
+        AffScores();
+        return;
+    }
+    e_.ImageSablier = f;
+    if (!e_.PauseChrono) --e_.TempsRestant;
+    Changement();
+}
+
+void Partie::TempoAffTimer() {
+    if (e_.TempoAffActif) e_.TopAffichage = true;
+}
+
+void Partie::ImaSablierDblClick() {
+    if (!e_.ImaSablierActif) return;
+    e_.ImageSablier = 7;
+    e_.TempsRestant = 0;
+    e_.LabTempo = "0";
+    e_.TempoActif = false;
+    e_.ImaSablierActif = false;
+    Changement();
+    AffScores();
+}
+
+void Partie::DureeReflexionChange(int position) {
+    e_.DureeReflexion = PositionArrondie(position);
+    Changement();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Sound
+
+void Partie::BtSonClick() {
+    e_.BtSonVisible = false;
+    Changement();
+}
+
+void Partie::BtPasSonClick() {
+    e_.BtSonVisible = true;
+    Changement();
+}
+
+void Partie::LectLettre(int i) {
+    ecran_.TraiterMessages();
+    ecran_.JouerSon(e_.Lettres[i], false);
+}
+
+}  // namespace lexoba

@@ -1,0 +1,188 @@
+#pragma once
+
+// The story of a turn. A new game (BtNouvelleClick) clears the board, resets the totals, stops
+// the countdown, asks the screen for the players, announces player 1 and calls Tirage. Tirage
+// draws fifteen tiles, then reveals one letter per tick of the reveal timer TempoAff, waiting in
+// the event loop meanwhile and speaking each letter, and finally starts the countdown Tempo.
+// The human player clicks letters into the composition (LettreClick), takes them back
+// (Correction) and presses Validation (BtValidationClick): a word the store holds goes into the
+// grid (MAJListe); a missing one leads to the Yes/No question and perhaps the dictionary editor,
+// with the countdown paused. Each tick of Tempo (TempoTimer) shows the seconds and the hourglass
+// frame; at zero, or at a double-click on the hourglass, AffScores scores the grid, credits the
+// active player, passes the turn, runs the end-of-game check Fin and clears the board. "Au
+// Suivant..." (BtSuivantClick) draws again and, when "ORDY" is to play, runs its whole move
+// (OrdyJoue). The screen is asked for something (a message, the question, a dialog, pending
+// events) in the middle of these steps; timer ticks run inside those calls, so after each one the
+// code checks that its turn is still the turn in progress before it goes on.
+
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include "dictionary/Dictionnaire.h"
+#include "dictionary/FichierDico.h"
+#include "game/Ecran.h"
+#include "game/Hasard.h"
+
+namespace lexoba {
+
+// The 76 tiles of the bag, tile t (1..76) at index t - 1.
+inline constexpr std::string_view SacLettres =
+    "WETBEPRMECLVEHSDEFNGETZARALLISINIOOUUYETBETPERXMERCELVELHASDASFANGINJIKOQOUA";
+
+inline constexpr const char* NomOrdy = "ORDY";
+
+// Everything the window shows, and the rest of the game's state. Names are Windows-1252 bytes,
+// like words; tables are indexed from 1.
+struct EtatPartie {
+    // Players and scores.
+    std::string NomJoueur1 = "Joueur 1";
+    std::string NomJoueur2 = "Joueur 2";
+    int TotalJoueur1 = 0;
+    int TotalJoueur2 = 0;
+    int NumJoueurActif = 1;
+    std::string JoueurActif = "Joueur 1";
+    int PointsPartie = 50;
+    bool PartieTerminee = false;
+    int PartiesGagneesJ1 = 0;
+    int PartiesGagneesJ2 = 0;
+
+    // Level.
+    std::uint8_t Niveau = 1;
+    int LimiteLongueur = 7;
+    std::string LabNiveau = "Niveau Facile";
+
+    // The board.
+    std::array<std::string, 16> Lettres;         // captions of Lettre1..Lettre15
+    std::array<bool, 16> LettreVisible{};        // a visible letter lies on the board
+    std::array<bool, 16> LettresLibres{};        // not yet used by the computer this turn
+    std::string LabComposition;
+    std::array<std::string, 6> LabMot;           // grid lines 1..5
+    std::array<bool, 6> LabBonus{};              // "BONUS" over lines 1..5
+    bool LabSuper = false;                       // "SUPER BONUS"
+
+    // Countdown.
+    int DureeReflexion = 60;                     // position of the track bar
+    int TempsReflexion = 60;
+    int TempsRestant = 60;
+    bool PauseChrono = false;
+    bool TopAffichage = false;
+    std::string LabTempo = "0";
+    int ImageSablier = ImageDepart;              // frame 0..7, or the start-up picture
+    static constexpr int ImageDepart = -1;
+
+    // Sound: on exactly while BtSon is shown (BtPasSon otherwise).
+    bool BtSonVisible = true;
+
+    // Enabled controls and running timers.
+    bool PanelActif = true;           // the toolbar
+    bool PanelTirageActif = true;     // the letter board
+    bool BtValidationActif = false;
+    bool BtSuivantActif = false;
+    bool PanelMotActif = true;        // the composition
+    bool PanelMotsActif = true;       // the grid
+    bool ImaSablierActif = false;
+    bool DureeReflexionActif = true;
+    bool TempoActif = false;
+    bool TempoAffActif = false;
+
+    EtatPartie() { Lettres.fill("A"); }
+};
+
+class Partie {
+public:
+    Partie(Ecran& ecran, Hasard& hasard, std::filesystem::path fichierDico = "DICO.TXT");
+
+    const EtatPartie& Etat() const { return e_; }
+    // Tests only: sets up a position that play cannot reach (a sixth word for a full grid).
+    EtatPartie& EtatPourTests() { return e_; }
+    Dictionnaire& Dico() { return dico_; }
+    const Dictionnaire& Dico() const { return dico_; }
+
+    // Start-up once the window is first active: loads the dictionary, sets the level Facile,
+    // clears the pause and greets. False when the program must end (the file cannot be read).
+    bool Demarrage();
+    // The save of the quit sequence and the farewell. False when the file could not be written:
+    // the program then ends at once.
+    bool Quitter();
+    bool LectDico();
+    bool EcritDico();
+
+    // Turn flow.
+    void BtNouvelleClick();
+    void Reinitialisation();
+    void BtSuivantClick();
+    void Suivant();
+    void BtFacileClick();
+    void BtNormalClick();
+    void BtDifficileClick();
+
+    // Draw.
+    void Tirage();
+    int NbLettresRestantes() const;
+
+    // Composition and grid.
+    void LettreClick(int i);
+    void LabCompositionDblClick();
+    void Correction();
+    void LabMotDblClick(int k);
+    void MAJListe();
+
+    // Validation and scoring.
+    void BtValidationClick();
+    bool Verif_Dico() const;
+    int CalculScore() const;
+    void AffScores();
+
+    // End of game and statistics.
+    void Fin();
+    void BtScoreClick();
+    std::string TexteStatistiques() const;
+
+    // Countdown.
+    void TempoTimer();
+    void TempoAffTimer();
+    void ImaSablierDblClick();
+    void DureeReflexionChange(int position);
+    static int ImagePourTemps(int tempsReflexion, int tempsRestant);
+    static int PositionArrondie(int position);
+
+    // Sound switch.
+    void BtSonClick();
+    void BtPasSonClick();
+    void LectLettre(int i);
+
+    // The computer player's whole turn.
+    void OrdyJoue();
+
+    // Increases whenever a turn ends or a new game drops it: a nested loop that finds another
+    // value on its return knows its turn is over.
+    unsigned long Tour() const { return tour_; }
+
+    // How often the computer's search lets pending events run: every `bloc` entries, once
+    // `delai` has passed since the last time. Tests set (1, 0) to process events at every
+    // entry, as a slow machine would.
+    void ReglerCadenceOrdy(int bloc, std::chrono::microseconds delai) {
+        blocOrdy_ = bloc;
+        delaiOrdy_ = delai;
+    }
+
+private:
+    void Changement() { ecran_.EtatChange(); }
+    void RendreComposition();
+    void AccepterMot();
+    void ChangeNiveau(std::uint8_t niveau, int limite, const char* libelle);
+
+    Ecran& ecran_;
+    Hasard& hasard_;
+    Dictionnaire dico_;
+    FichierDico fichier_;
+    EtatPartie e_;
+    unsigned long tour_ = 0;
+    int blocOrdy_ = 1024;
+    std::chrono::microseconds delaiOrdy_{5000};
+};
+
+}  // namespace lexoba

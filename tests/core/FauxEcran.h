@@ -1,0 +1,117 @@
+#pragma once
+
+// A scripted screen for the rules: it records messages, questions and sounds in order, answers
+// the question and the dialogs from a script, and delivers timer ticks when the rules wait for
+// events, so that whole games run without a display.
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "game/Partie.h"
+
+namespace lexoba::test {
+
+class FauxEcran : public Ecran {
+public:
+    Partie* partie = nullptr;
+
+    // Everything the rules asked for, in order: "M:<text>", "Q:<text>", "E" (editor),
+    // "N" (players dialog), "S:<name>" (synchronous sound), "A:<name>" (asynchronous).
+    std::vector<std::string> journal;
+
+    // Answers to the question, Yes when the queue is empty.
+    std::deque<bool> reponses;
+    // What the players dialog gives back.
+    ChoixJoueurs choix{true, "ALICE", "BOB", "50", false};
+    // Run inside the next message box, the question, the editor, or a processing of events
+    // (each one is used once, then cleared), to play what happens in a nested loop.
+    std::function<void()> pendantMessage, pendantQuestion, pendantEditeur;
+    // Run inside every TraiterMessages (the computer's search, the letter sounds).
+    std::function<void()> pendantTraitement;
+    int traitements = 0;
+
+    bool curseurSablier = false;
+    int changements = 0;
+
+    void Message(const std::string& texte) override {
+        journal.push_back("M:" + texte);
+        Executer(pendantMessage);
+    }
+    bool Question(const std::string& texte) override {
+        journal.push_back("Q:" + texte);
+        Executer(pendantQuestion);
+        if (reponses.empty()) return true;
+        const bool r = reponses.front();
+        reponses.pop_front();
+        return r;
+    }
+    void OuvrirEditeurDico() override {
+        journal.push_back("E");
+        Executer(pendantEditeur);
+    }
+    ChoixJoueurs SaisirNoms() override {
+        journal.push_back("N");
+        return choix;
+    }
+    void JouerSon(const std::string& nom, bool asynchrone) override {
+        journal.push_back((asynchrone ? "A:" : "S:") + nom);
+    }
+    void TraiterMessages() override {
+        ++traitements;
+        if (pendantTraitement) pendantTraitement();
+    }
+    // The reveal waits here: one tick of whichever timer runs.
+    void AttendreMessages() override {
+        if (partie->Etat().TempoAffActif)
+            partie->TempoAffTimer();
+        else if (partie->Etat().TempoActif)
+            partie->TempoTimer();
+    }
+    void Curseur(bool sablier) override { curseurSablier = sablier; }
+    void EtatChange() override { ++changements; }
+
+    // The messages only ("M:" entries), without their prefix.
+    std::vector<std::string> Messages() const {
+        std::vector<std::string> m;
+        for (const auto& l : journal)
+            if (l.rfind("M:", 0) == 0) m.push_back(l.substr(2));
+        return m;
+    }
+
+private:
+    static void Executer(std::function<void()>& f) {
+        if (!f) return;
+        auto g = std::move(f);
+        f = nullptr;
+        g();
+    }
+};
+
+// Draws a chosen board: the tiles that spell `lettres` (15 letters), the same at every draw.
+class HasardImpose : public Hasard {
+public:
+    explicit HasardImpose(std::string_view lettres) { Imposer(lettres); }
+    void Imposer(std::string_view lettres) {
+        tuiles_.clear();
+        std::vector<bool> prise(SacLettres.size(), false);
+        for (char c : lettres) {
+            std::size_t t = 0;
+            while (t < SacLettres.size() && (prise[t] || SacLettres[t] != c)) ++t;
+            if (t == SacLettres.size()) throw std::invalid_argument("tirage impossible");
+            prise[t] = true;
+            tuiles_.push_back(static_cast<int>(t));
+        }
+        suivant_ = 0;
+    }
+    void Reinitialiser() override { suivant_ = 0; }
+    int Aleatoire(int) override { return tuiles_[suivant_++ % tuiles_.size()]; }
+
+private:
+    std::vector<int> tuiles_;
+    std::size_t suivant_ = 0;
+};
+
+}  // namespace lexoba::test

@@ -1,0 +1,266 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+
+#include "FauxEcran.h"
+#include "game/Partie.h"
+
+using namespace lexoba;
+using lexoba::test::FauxEcran;
+using lexoba::test::HasardImpose;
+
+namespace {
+
+constexpr const char* Tirage1 = "ABCDEFGHIJKLMNO";
+
+// The hidden letters are exactly those of the composition and of the grid words.
+void VerifieLettres(const EtatPartie& e) {
+    std::string cachees, utilisees = e.LabComposition;
+    for (int i = 1; i <= 15; ++i)
+        if (!e.LettreVisible[i]) cachees += e.Lettres[i];
+    for (int k = 1; k <= 5; ++k) utilisees += e.LabMot[k];
+    std::sort(cachees.begin(), cachees.end());
+    std::sort(utilisees.begin(), utilisees.end());
+    EXPECT_EQ(cachees, utilisees);
+}
+
+// A game on a chosen board with a small dictionary; the fake screen answers everything.
+struct Jeu {
+    FauxEcran ecran;
+    HasardImpose hasard{Tirage1};
+    Partie partie{ecran, hasard, "/nonexistent/DICO.TXT"};
+
+    explicit Jeu(std::initializer_list<const char*> mots = {"ABCDEFGHI", "JKL", "ABCDEFGHIJ",
+                                                            "KLMNO", "ABC", "DEF", "GHI",
+                                                            "JKLMNO", "ABCDEFG", "HIJKLMNO"}) {
+        ecran.partie = &partie;
+        for (const char* m : mots) partie.Dico().AjoutMot(m, 1);
+    }
+    const EtatPartie& e() const { return partie.Etat(); }
+
+    // Clicks the first visible letter for each character of mot.
+    void Compose(std::string_view mot) {
+        for (char c : mot) {
+            int i = 1;
+            while (i <= 15 && !(e().LettreVisible[i] && e().Lettres[i][0] == c)) ++i;
+            ASSERT_LE(i, 15) << "lettre absente : " << c;
+            partie.LettreClick(i);
+            VerifieLettres(e());
+        }
+    }
+    void Joue(std::string_view mot) {
+        Compose(mot);
+        partie.BtValidationClick();
+        VerifieLettres(e());
+    }
+    // Ends a human turn: the first tick enables the hourglass, then the double-click.
+    void TermineTour() {
+        partie.TempoTimer();
+        partie.ImaSablierDblClick();
+    }
+};
+
+// The enabled controls and running timers, in the order of the state table.
+std::string Controles(const EtatPartie& e) {
+    std::ostringstream s;
+    s << e.PanelActif << e.PanelTirageActif << e.BtValidationActif << e.BtSuivantActif
+      << e.PanelMotActif << e.PanelMotsActif << e.ImaSablierActif << e.DureeReflexionActif << ' '
+      << e.TempoActif << e.TempoAffActif;
+    return s.str();
+}
+constexpr const char* AucunePartie = "11001101 00";
+constexpr const char* TourHumain = "11101110 10";  // once the first tick has enabled the hourglass
+constexpr const char* EntreDeuxTours = "11011100 00";
+constexpr const char* TourOrdinateur = "00000000 10";
+
+}  // namespace
+
+TEST(Partie, DeuxJoueursJusquALaFin) {
+    Jeu j;
+    j.ecran.choix = {true, "ALICE", "BOB", "20", false};
+    EXPECT_EQ(Controles(j.e()), AucunePartie);
+    j.partie.BtNouvelleClick();
+    EXPECT_EQ(j.ecran.journal[0], "N");
+    EXPECT_EQ(j.ecran.journal[1], "M:ALICE, préparez-vous puis cliquez sur OK !");
+    EXPECT_EQ(j.e().PointsPartie, 20);
+    EXPECT_EQ(j.e().JoueurActif, "ALICE");
+    j.partie.TempoTimer();
+    EXPECT_EQ(Controles(j.e()), TourHumain);
+
+    // Player 1 reaches the points (17 + 3), but the game goes on to player 2's turn.
+    j.Joue("ABCDEFGHI");
+    EXPECT_TRUE(j.e().LabBonus[1]);
+    j.Joue("JKL");
+    VerifieLettres(j.e());
+    j.TermineTour();
+    EXPECT_EQ(j.ecran.Messages().back(), "Score réalisé: 20");
+    EXPECT_EQ(j.e().TotalJoueur1, 20);
+    EXPECT_EQ(j.e().JoueurActif, "BOB");
+    EXPECT_FALSE(j.e().PartieTerminee);
+    EXPECT_EQ(Controles(j.e()), EntreDeuxTours);
+
+    // Player 2 overtakes: 22 + 5 + the super bonus.
+    j.partie.BtSuivantClick();
+    j.partie.TempoTimer();
+    j.Joue("ABCDEFGHIJ");
+    j.Joue("KLMNO");
+    EXPECT_TRUE(j.e().LabSuper);
+    j.TermineTour();
+    const auto m = j.ecran.Messages();
+    EXPECT_EQ(m[m.size() - 2], "Score réalisé: 42");
+    EXPECT_EQ(m.back(), "Bravo BOB ! ");
+    EXPECT_EQ(j.ecran.journal[j.ecran.journal.size() - 2], "A:BRAVO");
+    EXPECT_EQ(j.e().TotalJoueur2, 42);
+    EXPECT_EQ(j.e().PartiesGagneesJ2, 1);
+    EXPECT_TRUE(j.e().PartieTerminee);
+    EXPECT_EQ(j.e().JoueurActif, "ALICE");
+    EXPECT_EQ(Controles(j.e()), AucunePartie);
+}
+
+TEST(Partie, UnSeulJoueurFinitDesQuIlAtteintLesPoints) {
+    Jeu j;
+    j.ecran.choix = {true, "ALICE", "", "30", false};
+    j.partie.BtNouvelleClick();
+    j.partie.TempoTimer();
+    j.Joue("ABC");
+    j.TermineTour();
+    EXPECT_EQ(j.e().JoueurActif, "ALICE");
+    EXPECT_FALSE(j.e().PartieTerminee);
+    j.partie.BtSuivantClick();
+    j.partie.TempoTimer();
+    j.Joue("ABCDEFGHIJ");
+    j.Joue("KLMNO");
+    j.TermineTour();
+    EXPECT_EQ(j.ecran.Messages().back(), "Bravo ALICE ! ");
+    EXPECT_EQ(j.e().TotalJoueur1, 45);
+    EXPECT_EQ(j.partie.TexteStatistiques(),
+              "Nombre de parties jouées: 1\r\rParties gagnées par ALICE: 1\r\r");
+}
+
+TEST(Partie, PartieNulle) {
+    Jeu j;
+    j.ecran.choix = {true, "ALICE", "BOB", "20", false};
+    j.partie.BtNouvelleClick();
+    for (int tour = 0; tour < 2; ++tour) {
+        if (tour) j.partie.BtSuivantClick();
+        j.partie.TempoTimer();
+        j.Joue("ABCDEFGHIJ");
+        j.Joue("KLMNO");
+        j.TermineTour();
+    }
+    EXPECT_EQ(j.ecran.Messages().back(), "Bravo à tous les deux !");
+    EXPECT_EQ(j.e().PartiesGagneesJ1 + j.e().PartiesGagneesJ2, 0);
+    EXPECT_TRUE(j.e().PartieTerminee);
+    EXPECT_FALSE(j.e().BtSuivantActif);
+    EXPECT_TRUE(j.e().DureeReflexionActif);
+}
+
+TEST(Partie, NouvellePartiePendantUnTourLAbandonneSansScore) {
+    Jeu j;
+    j.partie.BtNouvelleClick();
+    j.partie.TempoTimer();
+    j.Joue("ABCDEFGHI");
+    j.partie.TempoTimer();
+    j.ecran.journal.clear();
+    j.partie.BtNouvelleClick();
+    for (const auto& m : j.ecran.Messages()) EXPECT_EQ(m.rfind("Score", 0), std::string::npos);
+    EXPECT_EQ(j.e().TotalJoueur1, 0);
+    EXPECT_EQ(j.e().JoueurActif, "ALICE");
+    EXPECT_TRUE(j.e().LabMot[1].empty());
+    EXPECT_EQ(j.e().TempsRestant, 60);
+    EXPECT_EQ(j.partie.NbLettresRestantes(), 15);
+}
+
+TEST(Partie, AbandonAuPremierLancement) {
+    Jeu j;
+    j.ecran.choix = {false, "", "", "50", false};
+    j.partie.BtNouvelleClick();
+    EXPECT_EQ(j.e().NomJoueur1, "Joueur 1");
+    EXPECT_EQ(j.e().NomJoueur2, "Joueur 2");
+    EXPECT_EQ(j.e().PointsPartie, 50);
+    EXPECT_EQ(j.ecran.Messages()[0], "Joueur 1, préparez-vous puis cliquez sur OK !");
+    EXPECT_EQ(j.e().TempoActif, true);
+}
+
+TEST(Partie, StatistiquesRemisesAZeroParLeDialogue) {
+    Jeu j;
+    EXPECT_EQ(j.partie.TexteStatistiques(),
+              "Nombre de parties jouées: 0\r\rParties gagnées par Joueur 1: 0\r\r"
+              "Parties gagnées par Joueur 2: 0");
+    j.ecran.choix = {true, "ALICE", "", "20", false};
+    j.partie.BtNouvelleClick();
+    j.partie.TempoTimer();
+    j.Joue("ABCDEFGHIJ");
+    j.TermineTour();
+    EXPECT_EQ(j.e().PartiesGagneesJ1, 1);
+    j.ecran.choix = {false, "", "", "20", true};  // a name changed, then Abandon
+    j.partie.BtNouvelleClick();
+    EXPECT_EQ(j.e().PartiesGagneesJ1, 0);
+    EXPECT_EQ(j.e().NomJoueur1, "ALICE");
+}
+
+TEST(Tirage, QuinzeTuilesDistinctesJamaisPlusQueLeSac) {
+    FauxEcran ecran;
+    HasardGraine hasard(42);
+    Partie partie(ecran, hasard, "/nonexistent");
+    ecran.partie = &partie;
+    std::map<char, int> sac;
+    for (char c : SacLettres) ++sac[c];
+    ASSERT_EQ(SacLettres.size(), 76u);
+    EXPECT_EQ(sac['E'], 12);
+    ecran.choix = {true, "ALICE", "", "100", false};
+    partie.BtNouvelleClick();
+    for (int tour = 0; tour < 300; ++tour) {
+        std::map<char, int> n;
+        for (int i = 1; i <= 15; ++i) {
+            ASSERT_EQ(partie.Etat().Lettres[i].size(), 1u);
+            ++n[partie.Etat().Lettres[i][0]];
+            EXPECT_TRUE(partie.Etat().LettresLibres[i]);
+        }
+        for (auto [c, k] : n) ASSERT_LE(k, sac[c]) << c;
+        partie.TempoTimer();
+        partie.ImaSablierDblClick();
+        if (partie.Etat().PartieTerminee) partie.BtNouvelleClick();
+        else partie.BtSuivantClick();
+    }
+}
+
+// Records how many letters are shown each time the reveal waits for its timer.
+struct EcranCadence : FauxEcran {
+    std::vector<int> visibles;
+    bool compteAReboursPendantTirage = false;
+    void AttendreMessages() override {
+        visibles.push_back(partie->NbLettresRestantes());
+        compteAReboursPendantTirage |= partie->Etat().TempoActif;
+        FauxEcran::AttendreMessages();
+    }
+};
+
+TEST(Tirage, UneLettreParTopPuisLeCompteARebours) {
+    for (bool son : {true, false}) {
+        EcranCadence ecran;
+        HasardImpose hasard(Tirage1);
+        Partie partie(ecran, hasard, "/nonexistent");
+        ecran.partie = &partie;
+        if (!son) partie.BtSonClick();
+        partie.BtNouvelleClick();
+        std::vector<int> attendu(15);
+        for (int i = 0; i < 15; ++i) attendu[i] = i;
+        EXPECT_EQ(ecran.visibles, attendu) << "son " << son;
+        EXPECT_FALSE(ecran.compteAReboursPendantTirage);
+        EXPECT_TRUE(partie.Etat().TempoActif);
+        EXPECT_FALSE(partie.Etat().TempoAffActif);
+        EXPECT_EQ(partie.Etat().LabTempo, "0");
+        std::vector<std::string> sons;
+        for (const auto& l : ecran.journal)
+            if (l[0] == 'S' || l[0] == 'A') sons.push_back(l);
+        if (son) {
+            ASSERT_EQ(sons.size(), 15u);
+            EXPECT_EQ(sons.front(), "S:A");
+            EXPECT_EQ(sons.back(), "S:O");
+        } else {
+            EXPECT_TRUE(sons.empty());
+        }
+    }
+}
