@@ -150,6 +150,10 @@ FichierDico::Lecture FichierDico::Lire(Dictionnaire& dico) {
 }
 
 std::string FichierDico::Contenu(const Dictionnaire& dico) const {
+    return ContenuDico(dico, reste_);
+}
+
+std::string ContenuDico(const Dictionnaire& dico, std::string_view reste_) {
     const int n = dico.NbMotsDico();
     std::size_t taille = reste_.size() + 2;
     for (int i = 1; i <= n; ++i) taille += dico.MotsDico(i).size() + 4;

@@ -67,6 +67,9 @@ private:
 // Writes every byte to fd, going on after short writes; false on any error (a full disk too).
 bool EcrireTout(int fd, std::string_view octets);
 
+// The bytes of the file for a store and the lines kept aside.
+std::string ContenuDico(const Dictionnaire& dico, std::string_view reste);
+
 // Parses bytes as read from the file into the store; shared by the file reader and the fuzzer.
 FichierDico::Lecture LireOctets(std::string_view octets, Dictionnaire& dico, std::string& reste,
                                 int& ligneFautive, std::string& raison);

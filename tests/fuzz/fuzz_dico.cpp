@@ -1,0 +1,41 @@
+// Any bytes read as a dictionary file: no crash, no hang, and what is written back reads again
+// into the same entries, the same result and the same lines kept aside.
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "dictionary/Dictionnaire.h"
+#include "dictionary/FichierDico.h"
+
+using namespace lexoba;
+
+namespace {
+
+Dictionnaire& Stock(int n) {
+    // Two stores allocated once: each holds 90000 entries.
+    static Dictionnaire stocks[2];
+    return stocks[n];
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view octets(reinterpret_cast<const char*>(data), size);
+    Dictionnaire& a = Stock(0);
+    Dictionnaire& b = Stock(1);
+    std::string resteA, resteB, raisonA, raisonB;
+    int ligneA = 0, ligneB = 0;
+    const auto lectureA = LireOctets(octets, a, resteA, ligneA, raisonA);
+    const std::string ecrit = ContenuDico(a, resteA);
+    const auto lectureB = LireOctets(ecrit, b, resteB, ligneB, raisonB);
+
+    bool pareil = lectureA == lectureB && a.NbMotsDico() == b.NbMotsDico() && ligneA == ligneB;
+    for (int i = 1; pareil && i <= a.NbMotsDico(); ++i)
+        pareil = a.MotsDico(i) == b.MotsDico(i) && a.NiveauxDico(i) == b.NiveauxDico(i);
+    // The kept lines come back, with a line end added when they had none.
+    pareil = pareil && resteB.substr(0, resteA.size()) == resteA;
+    if (!pareil) std::abort();
+    return 0;
+}
