@@ -1,9 +1,30 @@
 #include <QApplication>
-#include <QLabel>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QScreen>
+#include <QTranslator>
+
+#include "ui/Interface.h"
+#include "ui/TPrincipale.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QLabel fenetre(QStringLiteral("LEXOBA98"));
-    fenetre.show();
+    QApplication::setApplicationName(QStringLiteral("LEXOBA98"));
+    QApplication::setApplicationDisplayName(QStringLiteral("LEXOBA98"));
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+
+    // French texts for Qt's own dialogs and buttons.
+    QTranslator traduction;
+    if (traduction.load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&traduction);
+
+    lexoba::ui::PreparerApplication();
+
+    // The window creates the dialogs; its first showing loads the dictionary and greets.
+    TPrincipale principale;
+    // Covers the screen even where no window manager applies the maximised state.
+    if (const QScreen* ecran = QGuiApplication::primaryScreen())
+        principale.setGeometry(ecran->availableGeometry());
+    principale.showMaximized();
     return app.exec();
 }

@@ -1,0 +1,475 @@
+// The players dialog and the dictionary editor, driven through their widgets.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "dictionary/Dictionnaire.h"
+#include "ui/TAjouter.h"
+#include "ui/TSaisieNoms.h"
+
+// Readable QString values in failure messages.
+static void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
+
+namespace {
+
+// Answers every message box that opens: notes its text ("\r" for a line break, as the program
+// writes it), runs `pendant` while the box is open, then clicks its single "OK" button.
+class Repondeur {
+  public:
+    std::vector<QString> textes;
+    std::function<void()> pendant;
+
+    Repondeur() {
+        minuterie_.setInterval(5);
+        QObject::connect(&minuterie_, &QTimer::timeout, [this] {
+            auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!boite || !boite->isVisible()) return;
+            QString texte = boite->text();
+            textes.push_back(texte.replace(QLatin1Char('\n'), QLatin1Char('\r')));
+            EXPECT_EQ(boite->windowTitle(), QStringLiteral("LEXOBA98"));
+            const auto boutons = boite->buttons();
+            EXPECT_EQ(boutons.size(), 1);
+            EXPECT_EQ(boutons.value(0)->text(), QStringLiteral("OK"));
+            if (pendant) pendant();
+            boutons.value(0)->click();
+        });
+        minuterie_.start();
+    }
+
+    // The texts noted since the last call.
+    std::vector<QString> Prendre() { return std::exchange(textes, {}); }
+
+  private:
+    QTimer minuterie_;
+};
+
+template <class T>
+T* Enfant(QWidget& parent, const char* nom) {
+    T* w = parent.findChild<T*>(QLatin1String(nom));
+    if (!w) ADD_FAILURE() << "no child " << nom;
+    return w;
+}
+
+// Types a text key by key. QTest knows the keys of ASCII only: any other character comes as a
+// key event carrying just its text, as an input method would give it.
+void Taper(QWidget* w, const QString& texte) {
+    for (QChar c : texte) {
+        if (c.unicode() < 0x80) {
+            QTest::keyClick(w, c.toLatin1());
+            continue;
+        }
+        QKeyEvent appui(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QKeyEvent relache(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(w, &appui);
+        QApplication::sendEvent(w, &relache);
+    }
+}
+
+const QString MessageOrdy = QStringLiteral("Pour qui vous prenez-vous ?\rORDY, c'est MON nom !!!");
+const QString MessageNomVide =
+    QStringLiteral("Il faut obligatoirement saisir un nom ou cliquer sur Abandon !");
+const QString MessageEspaces = QStringLiteral("Les espaces sont interdits dans le nom !");
+
+// ---------------------------------------------------------------------------------------------
+// Players dialog
+
+class SaisieNoms : public ::testing::Test {
+  protected:
+    TSaisieNoms d;
+    Repondeur repondeur;
+    QLineEdit* j1 = Enfant<QLineEdit>(d, "SaisieJ1");
+    QLineEdit* j2 = Enfant<QLineEdit>(d, "SaisieJ2");
+    QCheckBox* seul = Enfant<QCheckBox>(d, "CheckSeul");
+    QComboBox* points = Enfant<QComboBox>(d, "ComboPoints");
+    QPushButton* ok = Enfant<QPushButton>(d, "BtOK");
+    QPushButton* abandon = Enfant<QPushButton>(d, "BitBtn1");
+
+    // Shows the dialog and runs `actions` inside it; they must close it.
+    lexoba::ChoixJoueurs Saisir(const std::function<void()>& actions) {
+        QTimer::singleShot(0, &d, [&] {
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
+            actions();
+            if (d.isVisible()) {
+                ADD_FAILURE() << "the dialog is still open";
+                abandon->click();
+            }
+        });
+        return d.Saisir();
+    }
+};
+
+TEST_F(SaisieNoms, NomsEnMajusculesDeQuinzeCaracteresAuPlusEnWindows1252) {
+    const auto choix = Saisir([&] {
+        Taper(j1, QStringLiteral("éricœ"));
+        // A character that Windows-1252 cannot hold is not taken.
+        Taper(j1, QStringLiteral("ą"));
+        EXPECT_EQ(j1->text(), QStringLiteral("ÉRICŒ"));
+        Taper(j2, QStringLiteral("abcdefghijklmnopq"));
+        EXPECT_EQ(j2->text(), QStringLiteral("ABCDEFGHIJKLMNO"));
+        QTest::keyClick(j2, Qt::Key_Return);
+    });
+    EXPECT_TRUE(choix.ok);
+    EXPECT_EQ(choix.nom1, "\xC9RIC\x8C");
+    EXPECT_EQ(choix.nom2, "ABCDEFGHIJKLMNO");
+    EXPECT_EQ(choix.points, "50");
+    EXPECT_TRUE(repondeur.Prendre().empty());
+}
+
+TEST_F(SaisieNoms, UnEspaceTapeEstEnleveAvecSonMessage) {
+    const auto choix = Saisir([&] {
+        Taper(j1, QStringLiteral("jean pierre"));
+        EXPECT_EQ(repondeur.Prendre(), std::vector<QString>{MessageEspaces});
+        Taper(j2, QStringLiteral("a b"));
+        EXPECT_EQ(repondeur.Prendre(), std::vector<QString>{MessageEspaces});
+        ok->click();
+    });
+    EXPECT_TRUE(choix.ok);
+    EXPECT_EQ(choix.nom1, "JEANPIERRE");
+    EXPECT_EQ(choix.nom2, "AB");
+}
+
+TEST_F(SaisieNoms, OrdyNEstPasUnNomDeJoueurSaufParLaCase) {
+    const auto choix = Saisir([&] {
+        Taper(j1, QStringLiteral("ordy"));
+        QTest::keyClick(j1, Qt::Key_Return);
+        EXPECT_EQ(repondeur.Prendre(), std::vector<QString>{MessageOrdy});
+        EXPECT_TRUE(d.isVisible());
+
+        // Leaving the first name while it is "ORDY": the message, the focus moved on. (The
+        // offscreen platform does not give the activation back after a message box.)
+        d.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+        j1->setFocus();
+        QTest::keyClick(j1, Qt::Key_Tab);
+        QTest::qWait(50);
+        EXPECT_EQ(repondeur.Prendre(), std::vector<QString>{MessageOrdy});
+        EXPECT_EQ(d.focusWidget(), j2);
+        EXPECT_EQ(j1->text(), QStringLiteral("ORDY"));
+
+        // An empty first name and "ORDY" typed as second name: both messages, in order.
+        j1->clear();
+        Taper(j2, QStringLiteral("ordy"));
+        ok->click();
+        EXPECT_EQ(repondeur.Prendre(), (std::vector<QString>{MessageNomVide, MessageOrdy}));
+
+        Taper(j1, QStringLiteral("paul"));
+        ok->click();
+        EXPECT_EQ(repondeur.Prendre(), std::vector<QString>{MessageOrdy});
+        EXPECT_TRUE(d.isVisible());
+
+        seul->click();
+        ok->click();
+    });
+    EXPECT_TRUE(choix.ok);
+    EXPECT_EQ(choix.nom1, "PAUL");
+    EXPECT_EQ(choix.nom2, "ORDY");
+    EXPECT_TRUE(repondeur.Prendre().empty());
+}
+
+TEST_F(SaisieNoms, LaCaseRemplitEtVideLeDeuxiemeNomEtUneToucheLaDecoche) {
+    const auto choix = Saisir([&] {
+        Taper(j1, QStringLiteral("paul"));
+        Taper(j2, QStringLiteral("marc"));
+        seul->click();
+        EXPECT_EQ(j2->text(), QStringLiteral("ORDY"));
+        seul->click();
+        EXPECT_EQ(j2->text(), QString());
+
+        // Any key released in the second name unticks the box, the key just typed included.
+        seul->setChecked(true);
+        QTest::keyClick(j2, Qt::Key_A);
+        EXPECT_FALSE(seul->isChecked());
+        EXPECT_EQ(j2->text(), QString());
+
+        // The Tab that brings the focus in is released there, and does the same.
+        seul->setChecked(true);
+        j1->setFocus();
+        QTest::keyPress(j1, Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), j2);
+        QTest::keyRelease(j2, Qt::Key_Tab);
+        EXPECT_FALSE(seul->isChecked());
+        EXPECT_EQ(j2->text(), QString());
+
+        // Only the two buttons close the dialog.
+        QTest::keyClick(j1, Qt::Key_Escape);
+        EXPECT_TRUE(d.isVisible());
+        ok->click();
+    });
+    EXPECT_TRUE(choix.ok);
+    EXPECT_EQ(choix.nom2, "");
+    EXPECT_TRUE(repondeur.Prendre().empty());
+}
+
+TEST_F(SaisieNoms, PointsGardesEtStatistiquesRemisesAZeroSiUnNomChange) {
+    // First showing: "50"; "80" chosen and Abandon, without any OK: no reset.
+    auto choix = Saisir([&] {
+        EXPECT_EQ(points->currentText(), QStringLiteral("50"));
+        Taper(j1, QStringLiteral("paul"));
+        points->setCurrentIndex(points->findText(QStringLiteral("80")));
+        abandon->click();
+    });
+    EXPECT_FALSE(choix.ok);
+    EXPECT_EQ(choix.points, "80");
+    EXPECT_FALSE(choix.statistiquesAZero);
+
+    // Names as they were at opening: no reset.
+    choix = Saisir([&] {
+        EXPECT_EQ(points->currentText(), QStringLiteral("80"));
+        EXPECT_EQ(j1->text(), QStringLiteral("PAUL"));
+        ok->click();
+    });
+    EXPECT_TRUE(choix.ok);
+    EXPECT_EQ(choix.points, "80");
+    EXPECT_FALSE(choix.statistiquesAZero);
+
+    // A changed name pressed at OK resets, although a message keeps the dialog open and it is
+    // left with Abandon; changing it back afterwards does not undo it.
+    choix = Saisir([&] {
+        Taper(j2, QStringLiteral("ordy"));
+        ok->click();
+        EXPECT_EQ(repondeur.Prendre(), std::vector<QString>{MessageOrdy});
+        j2->clear();
+        abandon->click();
+    });
+    EXPECT_FALSE(choix.ok);
+    EXPECT_TRUE(choix.statistiquesAZero);
+
+    // A change typed but never pressed at OK does not reset.
+    choix = Saisir([&] {
+        Taper(j2, QStringLiteral("luc"));
+        abandon->click();
+    });
+    EXPECT_FALSE(choix.statistiquesAZero);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Dictionary editor
+
+using Mots = std::vector<std::pair<std::string, int>>;
+
+void Remplir(lexoba::Dictionnaire& d, const Mots& mots) {
+    for (const auto& [mot, niveau] : mots) d.AjoutMot(mot, static_cast<std::uint8_t>(niveau));
+}
+
+Mots Contenu(const lexoba::Dictionnaire& d) {
+    Mots mots;
+    for (int i = 1; i <= d.NbMotsDico(); ++i) mots.emplace_back(d.MotsDico(i), d.NiveauxDico(i));
+    return mots;
+}
+
+// Clicks Validation, checking the busy state (hourglass, button disabled) while its message is
+// shown, and that both are restored afterwards.
+void CliquerValidation(QPushButton* validation, Repondeur& repondeur) {
+    bool occupe = false;
+    repondeur.pendant = [&] {
+        occupe = QGuiApplication::overrideCursor() &&
+                 QGuiApplication::overrideCursor()->shape() == Qt::WaitCursor &&
+                 !validation->isEnabled();
+    };
+    QTest::mouseClick(validation, Qt::LeftButton);
+    repondeur.pendant = nullptr;
+    EXPECT_TRUE(occupe);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_TRUE(validation->isEnabled());
+}
+
+class Editeur : public ::testing::Test {
+  protected:
+    lexoba::Dictionnaire dico;
+    TAjouter d{dico};
+    Repondeur repondeur;
+    QLineEdit* ajout = Enfant<QLineEdit>(d, "Saisie_Ajout");
+    QLineEdit* sup = Enfant<QLineEdit>(d, "Saisie_Sup");
+    QPushButton* validation = Enfant<QPushButton>(d, "BtValidation");
+    QPushButton* annulation = Enfant<QPushButton>(d, "BtAnnulation");
+
+    QRadioButton* Niveau(int i) {
+        static const char* noms[] = {"Facile", "Normal", "Difficile"};
+        return Enfant<QRadioButton>(d, noms[i]);
+    }
+
+    // Shows the dialog and runs `actions` inside it; closes it with Annulation if they leave it
+    // open. Returns the dialog's result.
+    int Ouvrir(const std::function<void()>& actions) {
+        QTimer::singleShot(0, &d, [&] {
+            EXPECT_EQ(d.focusWidget(), ajout);
+            actions();
+            if (d.isVisible()) annulation->click();
+        });
+        return d.exec();
+    }
+
+    void Valider() { CliquerValidation(validation, repondeur); }
+};
+
+TEST_F(Editeur, LesSixCas) {
+    struct Cas {
+        const char* nom;
+        Mots avant;
+        QString ajout, sup;
+        int niveau;  // radio button clicked, -1 for the one chosen at creation
+        const char* message;
+        Mots apres;
+        bool ferme;
+        QString ajoutApres, supApres;
+    };
+    const Mots base{{"CHAT", 1}, {"CHIEN", 2}, {"CHAT", 3}};
+    const Cas cas[] = {
+        {"ajout, Normal a la creation",
+         base,
+         "zoo",
+         "",
+         -1,
+         "Le mot \"ZOO\" a été ajouté dans le dictionnaire.",
+         {{"CHAT", 1}, {"CHIEN", 2}, {"CHAT", 3}, {"ZOO", 2}},
+         true,
+         "",
+         ""},
+        {"ajout tel que tape, espace et accents compris",
+         base,
+         " été",
+         "",
+         0,
+         "Le mot \" ÉTÉ\" a été ajouté dans le dictionnaire.",
+         {{"CHAT", 1}, {"CHIEN", 2}, {"CHAT", 3}, {" \xC9T\xC9", 1}},
+         true,
+         "",
+         ""},
+        {"ajout d'un mot deja la", base, "chien", "", 2, "Ce mot est déjà dans le dictionnaire !",
+         base, false, "CHIEN", ""},
+        {"suppression de la premiere entree d'un mot en double",
+         base,
+         "",
+         "chat",
+         -1,
+         "Le mot \"CHAT\" a été enlevé du dictionnaire.",
+         {{"CHIEN", 2}, {"CHAT", 3}},
+         true,
+         "",
+         ""},
+        {"suppression d'un mot inconnu", base, "", "chats", -1, "Mot inconnu du dictionnaire !",
+         base, false, "", "CHATS"},
+        {"suppression d'un mot de deux lettres",
+         {{"LA", 1}, {"CHAT", 1}},
+         "",
+         "la",
+         -1,
+         "Le mot \"LA\" a été enlevé du dictionnaire.",
+         {{"CHAT", 1}},
+         true,
+         "",
+         ""},
+        {"les deux a la fois", base, "ab", "chat", -1,
+         "Vous ne pouvez faire qu'une seule opération à la fois !", base, false, "AB", "CHAT"},
+        {"trop court", base, "ab", "", -1, "Le mot doit comporter au moins 3 caractères !", base,
+         false, "AB", ""},
+        {"rien", base, "", "", -1, "Pour quitter sans rien modifier, cliquez sur Annulation !",
+         base, false, "", ""},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        lexoba::Dictionnaire store;
+        Remplir(store, c.avant);
+        TAjouter dlg(store);
+        auto* a = Enfant<QLineEdit>(dlg, "Saisie_Ajout");
+        auto* s = Enfant<QLineEdit>(dlg, "Saisie_Sup");
+        auto* v = Enfant<QPushButton>(dlg, "BtValidation");
+        bool ferme = false;
+        QString ajoutApres, supApres;
+        QTimer::singleShot(0, &dlg, [&] {
+            Taper(a, c.ajout);
+            Taper(s, c.sup);
+            if (c.niveau >= 0) {
+                static const char* noms[] = {"Facile", "Normal", "Difficile"};
+                Enfant<QRadioButton>(dlg, noms[c.niveau])->click();
+            }
+            CliquerValidation(v, repondeur);
+            ferme = !dlg.isVisible();
+            ajoutApres = a->text();
+            supApres = s->text();
+            if (dlg.isVisible()) dlg.done(QDialog::Rejected);
+        });
+        const int resultat = dlg.exec();
+        EXPECT_EQ(repondeur.Prendre(), std::vector<QString>{QString::fromUtf8(c.message)});
+        EXPECT_EQ(Contenu(store), c.apres);
+        EXPECT_EQ(ferme, c.ferme);
+        EXPECT_EQ(resultat, c.ferme ? QDialog::Accepted : QDialog::Rejected);
+        EXPECT_EQ(ajoutApres, c.ajoutApres);
+        EXPECT_EQ(supApres, c.supApres);
+    }
+}
+
+TEST_F(Editeur, DictionnairePleinRefuseLAjoutMaisPasLaSuppression) {
+    for (int i = 0; i < lexoba::MaxMotsDico; ++i) dico.AjoutMot("M" + std::to_string(i), 1);
+    Ouvrir([&] {
+        Taper(ajout, QStringLiteral("zoo"));
+        Valider();
+    });
+    EXPECT_EQ(repondeur.Prendre(), std::vector<QString>{QStringLiteral(
+                                       "Impossible d'ajouter ce mot...\rLe dictionnaire a "
+                                       "atteind sa limite de 90000 mots !")});
+    EXPECT_EQ(dico.NbMotsDico(), lexoba::MaxMotsDico);
+
+    EXPECT_EQ(Ouvrir([&] {
+                  Taper(sup, QStringLiteral("m5"));
+                  Valider();
+              }),
+              QDialog::Accepted);
+    EXPECT_EQ(dico.NbMotsDico(), lexoba::MaxMotsDico - 1);
+    EXPECT_EQ(dico.ChercheMot("M5"), 0);
+    EXPECT_EQ(dico.MotsDico(6), "M6");
+}
+
+TEST_F(Editeur, LeNiveauChoisiResteDUneOuvertureALAutre) {
+    EXPECT_TRUE(Niveau(1)->isChecked());
+    Ouvrir([&] {
+        Niveau(2)->click();
+        Taper(ajout, QStringLiteral("zoo"));
+        Valider();
+    });
+    Ouvrir([&] {
+        EXPECT_TRUE(Niveau(2)->isChecked());
+        Taper(ajout, QStringLiteral("zen"));
+        Valider();
+    });
+    EXPECT_EQ(Contenu(dico), (Mots{{"ZOO", 3}, {"ZEN", 3}}));
+}
+
+TEST_F(Editeur, AnnulationEtEchapVidentLesDeuxSaisies) {
+    Remplir(dico, {{"CHAT", 1}});
+    for (bool echap : {false, true}) {
+        SCOPED_TRACE(echap ? "Echap" : "Annulation");
+        const int resultat = Ouvrir([&] {
+            Taper(ajout, QStringLiteral("abc"));
+            Taper(sup, QStringLiteral("chat"));
+            if (echap)
+                QTest::keyClick(sup, Qt::Key_Escape);
+            else
+                annulation->click();
+            EXPECT_FALSE(d.isVisible());
+        });
+        EXPECT_EQ(resultat, QDialog::Rejected);
+        EXPECT_EQ(ajout->text(), QString());
+        EXPECT_EQ(sup->text(), QString());
+        EXPECT_EQ(Contenu(dico), (Mots{{"CHAT", 1}}));
+        EXPECT_TRUE(repondeur.Prendre().empty());
+    }
+}
+
+}  // namespace

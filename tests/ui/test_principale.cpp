@@ -1,0 +1,508 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFontInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSlider>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBrowser>
+#include <QUrl>
+#include <QPointer>
+#include <QTimer>
+#include <QToolButton>
+#include <functional>
+#include <optional>
+
+#include "game/Hasard.h"
+#include "ui/TPrincipale.h"
+
+namespace {
+
+// The window with its two ways out of the test observed: sounds are recorded instead of played,
+// and the end of the program is recorded instead of ending the test run.
+class FenetreTest : public TPrincipale {
+public:
+    using TPrincipale::TPrincipale;
+
+    std::vector<std::string> sons;
+    std::optional<int> fin;
+    std::function<void(const std::string&)> surSon;
+
+    void JouerSon(const std::string& nom, bool) override {
+        sons.push_back(nom);
+        if (surSon) surSon(nom);
+    }
+
+protected:
+    void Terminer(int code) override { fin = code; }
+};
+
+// Answers the modal windows as they open: records each message box's text and presses OK (or
+// "Oui"/"Non" for the question); any other dialog goes to `autre`, by object name.
+class Repondeur {
+public:
+    std::vector<QString> messages;
+    std::vector<QString> boutons;  // the button texts of each box, joined
+    bool oui = true;
+    std::function<void(QWidget*)> autre;
+
+    Repondeur() {
+        minuterie_.setInterval(5);
+        QObject::connect(&minuterie_, &QTimer::timeout, [this] { Repondre(); });
+        minuterie_.start();
+    }
+
+private:
+    // Acts from a posted call, so that a dialog opened by the answer (a message shown by a
+    // dialog's button) finds this timer free to answer it too.
+    void Repondre() {
+        QWidget* w = QApplication::activeModalWidget();
+        if (occupe_ || !w || !w->isVisible()) return;
+        occupe_ = true;
+        QTimer::singleShot(0, [this, w = QPointer<QWidget>(w)] {
+            occupe_ = false;
+            if (w && w->isVisible()) Traiter(w);
+        });
+    }
+
+    void Traiter(QWidget* w) {
+        if (auto* boite = qobject_cast<QMessageBox*>(w)) {
+            messages.push_back(boite->text());
+            QStringList textes;
+            for (auto* b : boite->buttons()) textes << b->text();
+            boutons.push_back(textes.join(QLatin1Char('/')));
+            QAbstractButton* b = boite->button(QMessageBox::Ok);
+            if (!b) b = boite->button(oui ? QMessageBox::Yes : QMessageBox::No);
+            b->click();
+        } else if (autre) {
+            autre(w);
+        }
+    }
+
+    QTimer minuterie_;
+    bool occupe_ = false;
+};
+
+void Cliquer(QWidget* dialogue, const char* bouton) {
+    auto* b = dialogue->findChild<QAbstractButton*>(QString::fromLatin1(bouton));
+    ASSERT_NE(b, nullptr) << bouton;
+    b->click();
+}
+
+class Principale : public ::testing::Test {
+protected:
+    QTemporaryDir dossier;
+    lexoba::HasardGraine hasard{7};
+    std::unique_ptr<FenetreTest> f;
+    Repondeur rep;
+
+    QString CheminDico() const { return dossier.filePath(QStringLiteral("DICO.TXT")); }
+
+    void EcrireDico(const QByteArray& contenu) {
+        QFile fichier(CheminDico());
+        ASSERT_TRUE(fichier.open(QIODevice::WriteOnly));
+        fichier.write(contenu);
+    }
+
+    QByteArray LireDico() const {
+        QFile fichier(CheminDico());
+        return fichier.open(QIODevice::ReadOnly) ? fichier.readAll() : QByteArray();
+    }
+
+    void SetUp() override {
+        ASSERT_TRUE(dossier.isValid());
+        EcrireDico("CHAT;1\r\nMAISON;1\r\nTRAIN;2\r\nABRICOTIER;3\r\n");
+        // The players dialog is left with Abandon: the names stay as shown.
+        rep.autre = [](QWidget* w) {
+            if (w->objectName() == QLatin1String("SaisieNoms")) Cliquer(w, "BitBtn1");
+        };
+    }
+
+    void TearDown() override {
+        f.reset();
+        QGuiApplication::restoreOverrideCursor();  // nothing left set; see the start-up test
+    }
+
+    // Shows the window at 1024 x 768 and waits for the start-up steps.
+    void Demarrer(std::optional<int> profondeur = std::nullopt, int tempoMs = 20, int tempoAffMs = 2) {
+        f = std::make_unique<FenetreTest>(CheminDico().toStdString(), &hasard);
+        f->ReglerIntervalles(tempoMs, tempoAffMs);
+        if (profondeur) f->ReglerProfondeurCouleurs(*profondeur);
+        f->resize(1024, 768);
+        f->show();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return f->Jeu().Dico().NbMotsDico() > 0 || f->fin; }));
+    }
+
+    template <class W = QWidget>
+    W* C(const QString& nom) const {
+        W* w = f->findChild<W*>(nom);
+        EXPECT_NE(w, nullptr) << nom.toStdString();
+        return w;
+    }
+    QLabel* L(const QString& nom) const { return C<QLabel>(nom); }
+    QLabel* Lettre(int i) const { return L(QStringLiteral("Lettre%1").arg(i)); }
+
+    void Clic(const QString& nom) { QTest::mouseClick(C(nom), Qt::LeftButton); }
+
+    const lexoba::EtatPartie& Etat() const { return f->Jeu().Etat(); }
+
+    // Clicks the board's letters of a word, each on a visible letter that shows it.
+    void Composer(const std::string& mot) {
+        for (char c : mot) {
+            int trouve = 0;
+            for (int i = 1; i <= 15 && !trouve; ++i)
+                if (Lettre(i)->isVisible() && Lettre(i)->text() == QChar::fromLatin1(c)) trouve = i;
+            ASSERT_NE(trouve, 0) << mot;
+            QTest::mouseClick(Lettre(trouve), Qt::LeftButton);
+        }
+    }
+};
+
+QString TexteDe(QWidget* w) {
+    if (auto* l = qobject_cast<QLabel*>(w)) return l->text();
+    if (auto* b = qobject_cast<QAbstractButton*>(w)) return b->text();
+    if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text();
+    return QString();
+}
+
+QString PoliceDe(QWidget* w) {
+    const QFontInfo fi(w->font());
+    QString d = fi.family() + QLatin1Char(' ') + QString::number(fi.pixelSize());
+    if (fi.bold()) d += QStringLiteral(" g");
+    if (fi.italic()) d += QStringLiteral(" i");
+    return d;
+}
+
+TEST_F(Principale, ControlesAuDemarrage) {
+    Demarrer();
+    struct Ligne {
+        const char* nom;
+        const char* parent;
+        int x, y, l, h;     // -1: not checked (sized to the text)
+        const char* texte;  // nullptr: not checked
+        const char* police; // resolved face, pixel size, g(ras), i(talique); nullptr: not checked
+        const char* bulle;
+        bool visible, actif;
+    };
+    const Ligne lignes[] = {
+        {"Panel", "Principale", 0, 0, 1024, 49, nullptr, nullptr, nullptr, true, true},
+        {"StatusBar", "Principale", 0, 749, 1024, 19, nullptr, nullptr, nullptr, true, true},
+        {"LabStatut", "StatusBar", -1, -1, -1, -1, nullptr, "Liberation Serif 13 g", nullptr, true, true},
+        {"PanelTirage", "Principale", 64, 64, 505, 57, nullptr, nullptr, nullptr, true, true},
+        {"Label2", "Principale", 24, 160, -1, -1, "Composition du mot:", "Liberation Serif 21 i", nullptr, true, true},
+        {"PanelMot", "Principale", 216, 152, 241, 41, nullptr, nullptr, nullptr, true, true},
+        {"BtValidation", "Principale", 472, 152, 113, 41, "Validation", "Liberation Serif 19", "Passer au mot suivant...", true, false},
+        {"JoueurActif", "Principale", 248, 208, -1, -1, "Joueur 1", "Liberation Serif 21 i", nullptr, true, true},
+        {"Label1", "Principale", 464, 224, -1, -1, "Scores", "Liberation Serif 29 i", nullptr, true, true},
+        {"BtSuivant", "Principale", 248, 232, 124, 25, "Au Suivant...", "Liberation Serif 19", nullptr, true, false},
+        {"PanelMots", "Principale", 16, 208, 201, 233, nullptr, nullptr, nullptr, true, true},
+        {"PanelScores", "Principale", 392, 256, 225, 89, nullptr, nullptr, nullptr, true, false},
+        {"PanelFilm", "Principale", 248, 256, 124, 185, nullptr, nullptr, nullptr, true, true},
+        {"Label6", "Principale", 432, 360, -1, -1, "Temps de réflexion", "Liberation Serif 19 g i", nullptr, true, true},
+        {"DureeReflexion", "Principale", 432, 392, 153, 33, nullptr, nullptr, "Durée de réflexion...", true, true},
+        {"Label3", "Principale", 440, 424, -1, -1, "60", "Liberation Serif 16 g", nullptr, true, true},
+        {"Label5", "Principale", 496, 424, -1, -1, "120", "Liberation Serif 16 g", nullptr, true, true},
+        {"Label4", "Principale", 560, 424, -1, -1, "180 sec.", "Liberation Serif 16 g", nullptr, true, true},
+        {"LabSuper", "PanelTirage", 144, 7, 219, 36, "SUPER BONUS", "Liberation Serif 32 g i", nullptr, false, true},
+        {"Lettre1", "PanelTirage", 16, 6, 22, 41, "A", "Liberation Mono 37 g", nullptr, false, true},
+        {"Lettre8", "PanelTirage", 240, 6, 22, 41, "A", "Liberation Mono 37 g", nullptr, false, true},
+        {"Lettre15", "PanelTirage", 464, 6, 22, 41, "A", "Liberation Mono 37 g", nullptr, false, true},
+        {"LabComposition", "PanelMot", 16, 8, -1, -1, "", "Liberation Serif 21", nullptr, true, true},
+        {"LabMot1", "PanelMots", 16, 24, -1, -1, "", "Liberation Serif 19", nullptr, true, true},
+        {"LabMot5", "PanelMots", 16, 184, -1, -1, "", "Liberation Serif 19", nullptr, true, true},
+        {"LabBonus1", "PanelMots", 73, 8, 44, 15, "BONUS", "Liberation Serif 13 g", nullptr, false, true},
+        {"Labbonus2", "PanelMots", 73, 48, 44, 15, "BONUS", nullptr, nullptr, false, true},
+        {"LabBonus5", "PanelMots", 73, 168, 44, 15, "BONUS", nullptr, nullptr, false, true},
+        {"NomJoueur1", "PanelScores", 16, 16, -1, -1, "Joueur 1", "Liberation Serif 19", nullptr, true, false},
+        {"NomJoueur2", "PanelScores", 16, 48, -1, -1, "Joueur 2", "Liberation Serif 19", nullptr, true, false},
+        {"TotalJoueur1", "PanelScores", 168, 12, 41, 27, "0", "Liberation Serif 16 g", nullptr, true, false},
+        {"TotalJoueur2", "PanelScores", 168, 48, 41, 27, "0", "Liberation Serif 16 g", nullptr, true, false},
+        {"ImaSablier", "PanelFilm", 1, 1, 120, 181, nullptr, nullptr, nullptr, true, false},
+        {"LabTempo", "PanelFilm", 54, 30, -1, -1, "0", "Liberation Serif 24 i", nullptr, true, true},
+        {"BtNouvelle", "Panel", 8, 4, 41, 41, nullptr, nullptr, "Nouvelle partie", true, true},
+        {"BtFacile", "Panel", 56, 4, 41, 41, nullptr, nullptr, "Niveau facile", true, true},
+        {"BtNormal", "Panel", 104, 4, 41, 41, nullptr, nullptr, "Niveau Normal", true, true},
+        {"BtDifficile", "Panel", 152, 4, 41, 41, nullptr, nullptr, "Niveau difficile", true, true},
+        {"BtAjout", "Panel", 200, 4, 41, 41, nullptr, nullptr, "Ajouter un mot au dico", true, true},
+        {"BtSon", "Panel", 248, 4, 41, 41, nullptr, nullptr, "Couper le son...", true, true},
+        {"BtPasSon", "Panel", 248, 4, 41, 41, nullptr, nullptr, "Mettre le son...", false, true},
+        {"BtScore", "Panel", 296, 4, 41, 41, nullptr, nullptr, "Score", true, true},
+        {"BtAide", "Panel", 344, 4, 41, 41, "?", "Liberation Serif 32", "Aide", true, true},
+        {"LabNiveau", "Panel", 432, 14, -1, -1, "Niveau Facile", "Liberation Serif 16 g", nullptr, true, true},
+        {"BtQuitter", "Panel", 554, 4, 81, 41, "&Quitter", nullptr, "C'est pas clair ?", true, true},
+    };
+    for (const Ligne& l : lignes) {
+        SCOPED_TRACE(l.nom);
+        QWidget* w = C(QString::fromLatin1(l.nom));
+        ASSERT_NE(w, nullptr);
+        ASSERT_NE(w->parentWidget(), nullptr);
+        EXPECT_EQ(w->parentWidget()->objectName(), QString::fromLatin1(l.parent));
+        const QRect g = w->geometry();
+        if (l.x >= 0) { EXPECT_EQ(g.topLeft(), QPoint(l.x, l.y)); }
+        if (l.l >= 0) { EXPECT_EQ(g.size(), QSize(l.l, l.h)); }
+        if (l.texte) { EXPECT_EQ(TexteDe(w), QString::fromUtf8(l.texte)); }
+        if (l.police) { EXPECT_EQ(PoliceDe(w), QString::fromUtf8(l.police)); }
+        if (l.bulle) { EXPECT_EQ(w->toolTip(), QString::fromUtf8(l.bulle)); }
+        EXPECT_EQ(w->isVisible(), l.visible);
+        EXPECT_EQ(w->isEnabled(), l.actif);
+    }
+    EXPECT_TRUE(L(QStringLiteral("LabStatut"))->text().startsWith(QStringLiteral("LEXOBA98  ")));
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("LEXOBA98"));
+    EXPECT_TRUE(f->windowFlags() & Qt::FramelessWindowHint);
+    auto* duree = C<QSlider>(QStringLiteral("DureeReflexion"));
+    EXPECT_EQ(duree->minimum(), 60);
+    EXPECT_EQ(duree->maximum(), 180);
+    EXPECT_EQ(duree->value(), 60);
+    EXPECT_EQ(duree->pageStep(), 10);
+    EXPECT_EQ(duree->tickInterval(), 10);
+    EXPECT_EQ(duree->palette().color(QPalette::Window), QColor(0, 0, 128));
+    for (const char* nom : {"Tempo", "TempoAff"}) {
+        auto* t = f->findChild<QTimer*>(QString::fromLatin1(nom));
+        ASSERT_NE(t, nullptr);
+        EXPECT_FALSE(t->isActive());
+    }
+}
+
+TEST_F(Principale, DemarrageUneSeuleFois) {
+    Demarrer();
+    EXPECT_EQ(L(QStringLiteral("LabNiveau"))->text(), QStringLiteral("Niveau Facile"));
+    EXPECT_EQ(f->sons, std::vector<std::string>{"BONJOUR"});
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);  // the load's hourglass is gone
+    EXPECT_EQ(f->Jeu().Dico().NbMotsDico(), 4);
+
+    // Later showings and dialogs do not run the start-up again.
+    Clic(QStringLiteral("BtNormal"));
+    Clic(QStringLiteral("BtScore"));
+    f->hide();
+    f->show();
+    QTest::qWait(30);
+    EXPECT_EQ(L(QStringLiteral("LabNiveau"))->text(), QStringLiteral("Niveau Normal"));
+    EXPECT_EQ(f->sons.size(), 1u);
+    ASSERT_EQ(rep.messages.size(), 1u);
+    EXPECT_TRUE(rep.messages[0].startsWith(QStringLiteral("Nombre de parties jouées: 0\n\n")));
+    EXPECT_EQ(rep.boutons[0], QStringLiteral("OK"));
+
+    // The sound switch: exactly one of the two buttons shows.
+    Clic(QStringLiteral("BtSon"));
+    EXPECT_FALSE(C(QStringLiteral("BtSon"))->isVisible());
+    EXPECT_TRUE(C(QStringLiteral("BtPasSon"))->isVisible());
+    Clic(QStringLiteral("BtPasSon"));
+    EXPECT_TRUE(C(QStringLiteral("BtSon"))->isVisible());
+    EXPECT_FALSE(C(QStringLiteral("BtPasSon"))->isVisible());
+}
+
+TEST_F(Principale, DureeArrondieAuxDizainesParLUtilisateur) {
+    Demarrer();
+    auto* duree = C<QSlider>(QStringLiteral("DureeReflexion"));
+    const std::pair<int, int> cas[] = {{64, 60}, {65, 60}, {66, 70}, {175, 170}, {176, 180}, {180, 180}};
+    for (const auto& [position, arrondie] : cas) {
+        duree->setValue(position);  // as a drag of the thumb would
+        EXPECT_EQ(duree->value(), arrondie) << position;
+        EXPECT_EQ(Etat().DureeReflexion, arrondie) << position;
+    }
+    QTest::keyClick(duree, Qt::Key_PageDown);
+    EXPECT_EQ(Etat().DureeReflexion, 170);
+}
+
+TEST_F(Principale, TourHumainAuxClics) {
+    Demarrer();
+    QTest::mouseClick(C(QStringLiteral("BtNouvelle")), Qt::LeftButton);  // returns after the draw
+    ASSERT_GE(rep.messages.size(), 1u);
+    EXPECT_EQ(rep.messages[0], QStringLiteral("Joueur 1, préparez-vous puis cliquez sur OK !"));
+    std::vector<std::string> lettres{"BONJOUR"};
+    for (int i = 1; i <= 15; ++i) {
+        EXPECT_TRUE(Lettre(i)->isVisible()) << i;
+        EXPECT_EQ(Lettre(i)->text().toStdString(), Etat().Lettres[i]);
+        lettres.push_back(Etat().Lettres[i]);
+    }
+    EXPECT_EQ(f->sons, lettres);  // each letter spoken as it is revealed
+    EXPECT_TRUE(C(QStringLiteral("BtValidation"))->isEnabled());
+    EXPECT_TRUE(C(QStringLiteral("Panel"))->isEnabled());
+    EXPECT_FALSE(C(QStringLiteral("DureeReflexion"))->isEnabled());
+    EXPECT_FALSE(f->findChild<QTimer*>(QStringLiteral("TempoAff"))->isActive());
+    EXPECT_TRUE(f->findChild<QTimer*>(QStringLiteral("Tempo"))->isActive());
+
+    // A word of the first three letters, made a dictionary word.
+    const std::string mot = Etat().Lettres[1] + Etat().Lettres[2] + Etat().Lettres[3];
+    if (!f->Jeu().Dico().ChercheMot(mot)) f->Jeu().Dico().AjoutMot(mot, 1);
+    QTest::mouseClick(Lettre(1), Qt::LeftButton);
+    QTest::mouseClick(Lettre(1), Qt::LeftButton);  // hidden now: nothing happens
+    QTest::mouseClick(Lettre(2), Qt::LeftButton);
+    QTest::mouseClick(Lettre(3), Qt::LeftButton);
+    auto* composition = L(QStringLiteral("LabComposition"));
+    EXPECT_EQ(composition->text().toStdString(), mot);
+    QTest::mouseDClick(composition, Qt::LeftButton);  // takes the last letter back
+    EXPECT_EQ(composition->text().toStdString(), mot.substr(0, 2));
+    EXPECT_TRUE(Lettre(3)->isVisible());
+    QTest::mouseClick(Lettre(3), Qt::LeftButton);
+
+    // Enter presses "Validation".
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
+    QTest::keyClick(f.get(), Qt::Key_Return);
+    EXPECT_EQ(L(QStringLiteral("LabMot1"))->text().toStdString(), mot);
+    EXPECT_EQ(composition->text(), QString());
+
+    // The hourglass reacts from the first tick; the number drawn over it never does.
+    auto* sablier = C(QStringLiteral("ImaSablier"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sablier->isEnabled(); }));
+    EXPECT_NE(L(QStringLiteral("LabTempo"))->text(), QStringLiteral("0"));
+    QTest::mouseDClick(L(QStringLiteral("LabTempo")), Qt::LeftButton);
+    EXPECT_TRUE(f->findChild<QTimer*>(QStringLiteral("Tempo"))->isActive());
+    EXPECT_EQ(rep.messages.size(), 1u);
+
+    QTest::mouseDClick(sablier, Qt::LeftButton);
+    ASSERT_EQ(rep.messages.size(), 2u);
+    EXPECT_EQ(rep.messages[1], QStringLiteral("Score réalisé: 3"));
+    EXPECT_EQ(C<QLineEdit>(QStringLiteral("TotalJoueur1"))->text(), QStringLiteral("3"));
+    EXPECT_EQ(L(QStringLiteral("JoueurActif"))->text(), QStringLiteral("Joueur 2"));
+    EXPECT_EQ(L(QStringLiteral("LabTempo"))->text(), QStringLiteral("0"));
+    EXPECT_TRUE(C(QStringLiteral("BtSuivant"))->isEnabled());
+    EXPECT_FALSE(sablier->isEnabled());
+    EXPECT_FALSE(f->findChild<QTimer*>(QStringLiteral("Tempo"))->isActive());
+    EXPECT_EQ(L(QStringLiteral("LabMot1"))->text(), QString());
+    for (int i = 1; i <= 15; ++i) EXPECT_FALSE(Lettre(i)->isVisible()) << i;
+}
+
+TEST_F(Principale, QuitterEnregistreLeDictionnaire) {
+    Demarrer();
+    bool apropos = false;
+    bool saisi = false;
+    rep.autre = [&](QWidget* w) {
+        if (w->objectName() == QLatin1String("Ajouter") && !saisi) {
+            saisi = true;
+            w->findChild<QLineEdit*>(QStringLiteral("Saisie_Ajout"))->setText(QStringLiteral("ZYTHUM"));
+            Cliquer(w, "BtValidation");
+        } else if (w->objectName() == QLatin1String("Apropos")) {
+            apropos = true;
+            Cliquer(w, "BtOK");
+        }
+    };
+    Clic(QStringLiteral("BtAjout"));
+    EXPECT_NE(f->Jeu().Dico().ChercheMot("ZYTHUM"), 0);
+    EXPECT_FALSE(LireDico().contains("ZYTHUM"));  // the file changes only at quit
+
+    Clic(QStringLiteral("BtQuitter"));
+    EXPECT_TRUE(LireDico().endsWith("ZYTHUM;2\r\n"));
+    EXPECT_TRUE(apropos);
+    EXPECT_EQ(f->sons.back(), "ABIENTOT");
+    EXPECT_EQ(f->fin, 0);
+}
+
+TEST_F(Principale, FermetureEnregistreLeDictionnaire) {
+    Demarrer();
+    f->Jeu().Dico().AjoutMot("ZEBU", 1);
+    f->close();
+    EXPECT_EQ(f->fin, 0);
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_TRUE(LireDico().endsWith("ZEBU;1\r\n"));
+}
+
+TEST_F(Principale, FermeturePendantLeTirageAttendSaFin) {
+    Demarrer();
+    f->Jeu().Dico().AjoutMot("ZEBU", 1);
+    int lettresAuMomentDeFermer = 0;
+    bool ouverteApresDemande = false;
+    f->surSon = [&](const std::string&) {
+        if (f->sons.size() != 4) return;  // BONJOUR, then the third letter of the draw
+        f->close();
+        lettresAuMomentDeFermer = f->Jeu().NbLettresRestantes();
+        ouverteApresDemande = f->isVisible() && !f->fin;
+    };
+    QTest::mouseClick(C(QStringLiteral("BtNouvelle")), Qt::LeftButton);
+    EXPECT_EQ(lettresAuMomentDeFermer, 3);
+    EXPECT_TRUE(ouverteApresDemande);
+    EXPECT_EQ(f->Jeu().NbLettresRestantes(), 15);  // the draw went to its end
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f->fin.has_value(); }));
+    EXPECT_EQ(f->fin, 0);
+    EXPECT_TRUE(LireDico().endsWith("ZEBU;1\r\n"));
+}
+
+TEST_F(Principale, PaletteTropPauvreRefusee) {
+    Demarrer(8);
+    ASSERT_EQ(rep.messages.size(), 1u);
+    EXPECT_EQ(rep.messages[0], QStringLiteral("Augmentez la palette de couleurs puis relancez l'application !"));
+    EXPECT_EQ(f->fin, 1);
+    EXPECT_EQ(f->Jeu().Dico().NbMotsDico(), 0);  // nothing loaded, nothing greeted
+    EXPECT_TRUE(f->sons.empty());
+}
+
+TEST_F(Principale, AideOuverteAuBonSujet) {
+    Demarrer();
+    Clic(QStringLiteral("BtAide"));
+    auto* aide = f->findChild<QWidget*>(QStringLiteral("Aide"));
+    ASSERT_NE(aide, nullptr);
+    EXPECT_TRUE(aide->isVisible());
+    EXPECT_EQ(aide->windowTitle(), QStringLiteral("Aide de LEXOBA98"));
+    auto* texte = aide->findChild<QTextBrowser*>(QStringLiteral("TexteAide"));
+    EXPECT_EQ(texte->source(), QUrl(QStringLiteral("qrc:/aide/jeu.html")));
+    EXPECT_TRUE(texte->toPlainText().contains(QStringLiteral("But du jeu")));
+    // A link between the pages, as written in them: relative to the page shown.
+    texte->setSource(QUrl(QStringLiteral("dictionnaire.html")));
+    EXPECT_TRUE(texte->toPlainText().startsWith(QStringLiteral("Le dictionnaire")));
+    texte->backward();
+    EXPECT_TRUE(texte->toPlainText().contains(QStringLiteral("But du jeu")));
+    aide->close();
+}
+
+// Saves the window at start-up and in the middle of a turn, for the documentation.
+TEST_F(Principale, Captures) {
+    QFile::remove(CheminDico());
+    ASSERT_TRUE(QFile::copy(QStringLiteral(LEXOBA_DATA_DIR "/DICO.TXT"), CheminDico()));
+    rep.autre = [](QWidget* w) {
+        if (w->objectName() != QLatin1String("SaisieNoms")) return;
+        w->findChild<QLineEdit*>(QStringLiteral("SaisieJ1"))->setText(QStringLiteral("CLAIRE"));
+        w->findChild<QLineEdit*>(QStringLiteral("SaisieJ2"))->setText(QStringLiteral("PAUL"));
+        Cliquer(w, "BtOK");
+    };
+    Demarrer(std::nullopt, 10, 2);
+    QDir().mkpath(QStringLiteral(LEXOBA_SCREENSHOT_DIR));
+    ASSERT_TRUE(f->grab().save(QStringLiteral(LEXOBA_SCREENSHOT_DIR "/ecran-accueil.png")));
+
+    Clic(QStringLiteral("BtNouvelle"));
+    // The two longest words of the store that the drawn letters allow, then part of a third.
+    const auto& dico = f->Jeu().Dico();
+    std::array<int, 26> reste{};
+    for (int i = 1; i <= 15; ++i) ++reste[Etat().Lettres[i][0] - 'A'];
+    auto possible = [&](const std::string& m) {
+        std::array<int, 26> n{};
+        for (char c : m) {
+            if (c < 'A' || c > 'Z' || ++n[c - 'A'] > reste[c - 'A']) return false;
+        }
+        return true;
+    };
+    for (int mot = 0; mot < 3; ++mot) {
+        std::string meilleur;
+        for (int i = 1; i <= dico.NbMotsDico(); ++i) {
+            const std::string& m = dico.MotsDico(i);
+            if (m.size() > meilleur.size() && m.size() <= 7 && possible(m)) meilleur = m;
+        }
+        if (meilleur.empty()) {
+            // No third word: two free letters make a composition in progress.
+            for (int i = 1, n = 0; i <= 15 && n < 2; ++i)
+                if (Lettre(i)->isVisible()) QTest::mouseClick(Lettre(i), Qt::LeftButton), ++n;
+            break;
+        }
+        for (char c : meilleur) --reste[c - 'A'];
+        if (mot < 2) {
+            Composer(meilleur);
+            Clic(QStringLiteral("BtValidation"));
+        } else {
+            Composer(meilleur.substr(0, 3));
+        }
+    }
+    EXPECT_NE(L(QStringLiteral("LabMot1"))->text(), QString());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Etat().TempsRestant <= 35; }));
+    f->ReglerIntervalles(3600 * 1000, 2);
+    QTest::qWait(20);
+    ASSERT_TRUE(f->grab().save(QStringLiteral(LEXOBA_SCREENSHOT_DIR "/ecran-partie.png")));
+}
+
+}  // namespace

@@ -1,0 +1,42 @@
+#include "ui/Sablier.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "ui/Interface.h"
+
+namespace {
+constexpr QSize TailleImage(120, 181);
+}
+
+Sablier::Sablier(QWidget* parent) : QWidget(parent) {
+    setFixedSize(TailleImage);
+    for (int f = 0; f < 8; ++f)
+        images_[f] = lexoba::ui::ImageSvg(QStringLiteral(":/images/sablier%1.svg").arg(f), TailleImage);
+    depart_ = lexoba::ui::ImageSvg(QStringLiteral(":/images/sablier_depart.svg"), TailleImage);
+    setAccessibleName(QStringLiteral("Sablier"));
+    MontrerImage(ImageDepart);
+}
+
+void Sablier::MontrerImage(int image) {
+    if (image < ImageDepart || image > 7) image = 7;
+    if (image == image_ && !accessibleDescription().isEmpty()) return;
+    image_ = image;
+    setAccessibleDescription(image == ImageDepart ? QStringLiteral("sablier écoulé")
+                                                  : QStringLiteral("image %1 sur 7").arg(image));
+    update();
+}
+
+void Sablier::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    // A fresh white picture each time; the frame covers all but its top and left pixel rows.
+    p.fillRect(rect(), Qt::white);
+    p.drawPixmap(1, 1, image_ == ImageDepart ? depart_ : images_[image_]);
+}
+
+void Sablier::mousePressEvent(QMouseEvent* ev) { ev->accept(); }
+
+void Sablier::mouseDoubleClickEvent(QMouseEvent* ev) {
+    ev->accept();
+    if (isEnabled() && ev->button() == Qt::LeftButton) Q_EMIT doubleClic();
+}

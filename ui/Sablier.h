@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QPixmap>
+#include <QWidget>
+#include <array>
+
+// The hourglass picture: told which frame to show (0..7, or the start-up picture), it draws that
+// frame on a blank picture of its own size with the top-left corner at (1, 1). It holds no
+// countdown of its own; a double-click while enabled is reported.
+class Sablier : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int ImageDepart = -1;
+
+    explicit Sablier(QWidget* parent = nullptr);
+
+    void MontrerImage(int image);
+    int Image() const { return image_; }
+
+Q_SIGNALS:
+    void doubleClic();
+
+protected:
+    void paintEvent(QPaintEvent* ev) override;
+    void mousePressEvent(QMouseEvent* ev) override;
+    void mouseDoubleClickEvent(QMouseEvent* ev) override;
+
+private:
+    std::array<QPixmap, 8> images_;  // ImaListSablier
+    QPixmap depart_;
+    int image_ = ImageDepart;
+};

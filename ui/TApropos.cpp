@@ -1,0 +1,60 @@
+#include "ui/TApropos.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+
+#include "ui/Interface.h"
+
+using namespace lexoba::ui;
+
+namespace {
+
+QLabel* Libelle(QWidget* parent, const char* nom, const QString& texte, QPoint place,
+                const QFont& police, const QColor& couleur) {
+    auto* l = new QLabel(texte, parent);
+    l->setObjectName(QString::fromLatin1(nom));
+    l->setFont(police);
+    Couleurs(l, couleur);
+    l->move(place);
+    l->adjustSize();
+    return l;
+}
+
+}  // namespace
+
+TApropos::TApropos(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::MSWindowsFixedSizeDialogHint) {
+    setObjectName(QStringLiteral("Apropos"));
+    setWindowTitle(QStringLiteral("A propos"));
+    setFixedSize(322, 200);
+    setFont(Police(SansSerif, 11));
+    Couleurs(this, Qt::black, Sarcelle);
+
+    Libelle(this, "Label1", QStringLiteral("LEXOBA98"), {80, 16}, Police(Tnr, 32), Jaune);
+    Libelle(this, "Label2", QStringLiteral("Jeu de lettres — projet LEXOBA98, 2026"), {48, 56},
+            Police(Tnr, 19), Qt::white);
+    Libelle(this, "Label4", QStringLiteral("Pour contacter l'auteur:"), {80, 104},
+            Police(Tnr, 16, true, false, true), Qt::black);
+    Libelle(this, "Label3", QStringLiteral("Projet LEXOBA98 — voir le fichier README"), {24, 128},
+            Police(Tnr, 16, true), Citron);
+
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setObjectName(QStringLiteral("BtOK"));
+    ok->setGeometry(128, 168, 75, 25);
+    ok->setFont(Police(Tnr, 16, true));
+    CouleursBouton(ok, Qt::black, Argent);
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void TApropos::showEvent(QShowEvent* ev) {
+    // Centred on the screen, not over the main window.
+    if (QScreen* ecran = screen()) {
+        const QRect zone = ecran->availableGeometry();
+        move(zone.center() - QPoint(width() / 2, height() / 2));
+    }
+    QDialog::showEvent(ev);
+}

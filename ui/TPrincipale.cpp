@@ -1,0 +1,555 @@
+#include "ui/TPrincipale.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QStatusBar>
+#include <QStringDecoder>
+#include <QToolButton>
+
+#include "ui/Aide.h"
+#include "ui/Interface.h"
+#include "ui/Sablier.h"
+#include "ui/Son.h"
+#include "ui/TAjouter.h"
+#include "ui/TApropos.h"
+#include "ui/TSaisieNoms.h"
+
+using namespace lexoba::ui;
+
+namespace {
+
+constexpr int HauteurPanel = 49;
+constexpr int HauteurStatut = 19;
+
+// Names and words are Windows-1252 bytes.
+QString Texte(const std::string& octets) {
+    QStringDecoder decodeur("windows-1252");
+    return decodeur.decode(QByteArrayView(octets.data(), static_cast<qsizetype>(octets.size())));
+}
+
+template <class W>
+W* Nomme(W* w, const QString& nom) {
+    w->setObjectName(nom);
+    return w;
+}
+
+QFrame* Panneau(QWidget* parent, const QString& nom, const QRect& place, int forme, int lignes,
+                const QColor& fond) {
+    auto* f = Nomme(new QFrame(parent), nom);
+    f->setFrameStyle(forme);
+    f->setLineWidth(lignes);
+    f->setGeometry(place);
+    Couleurs(f, Qt::black, fond);
+    return f;
+}
+
+// A transparent label sized to its text.
+template <class L = QLabel>
+L* Libelle(QWidget* parent, const QString& nom, const QString& texte, QPoint place,
+           const QFont& police, const QColor& couleur) {
+    auto* l = Nomme(new L(texte, parent), nom);
+    l->setFont(police);
+    Couleurs(l, couleur);
+    l->move(place);
+    l->adjustSize();
+    return l;
+}
+
+QIcon Icone(const QString& image, QSize taille, const QString& imageGrise = QString()) {
+    QIcon icone(ImageSvg(image, taille));
+    if (!imageGrise.isEmpty()) icone.addPixmap(ImageSvg(imageGrise, taille), QIcon::Disabled);
+    return icone;
+}
+
+void Ajuster(QLabel* l, const QString& texte) {
+    l->setText(texte);
+    l->adjustSize();
+}
+
+}  // namespace
+
+TPrincipale::TPrincipale(std::filesystem::path fichierDico, lexoba::Hasard* hasard, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
+      hasardHorloge_(hasard ? nullptr : std::make_unique<lexoba::HasardHorloge>()),
+      partie_(*this, hasard ? *hasard : *hasardHorloge_, std::move(fichierDico)),
+      tempo_(this),
+      tempoAff_(this),
+      fermeture_(this) {
+    PreparerApplication();
+    setObjectName(QStringLiteral("Principale"));
+    setWindowTitle(QStringLiteral("LEXOBA98"));
+    setFont(Police(SansSerif, 11));
+    Couleurs(this, Qt::black, Vert);
+    setMinimumSize(640, HauteurStatut + 450);
+
+    tempo_.setObjectName(QStringLiteral("Tempo"));
+    tempoAff_.setObjectName(QStringLiteral("TempoAff"));
+    tempo_.setInterval(1000);
+    tempoAff_.setInterval(1000);
+    connect(&tempo_, &QTimer::timeout, this, [this] { partie_.TempoTimer(); });
+    connect(&tempoAff_, &QTimer::timeout, this, [this] { partie_.TempoAffTimer(); });
+    fermeture_.setInterval(50);
+    connect(&fermeture_, &QTimer::timeout, this, [this] {
+        if (FermeturePossible()) FermerMaintenant();
+    });
+
+    CreerControles();
+
+    ajouter_ = new TAjouter(partie_.Dico(), this);
+    saisieNoms_ = new TSaisieNoms(this);
+    apropos_ = new TApropos(this);
+    son_ = new Son(this);
+
+    Actualiser();
+}
+
+TPrincipale::~TPrincipale() { Curseur(false); }
+
+void TPrincipale::CreerControles() {
+    // The toolbar.
+    panel_ = Panneau(this, QStringLiteral("Panel"), QRect(0, 0, 640, HauteurPanel),
+                     QFrame::Panel | QFrame::Sunken, 1, Marine);
+    auto outil = [this](const char* nom, int x, const QString& bulle, const QString& image,
+                        void (TPrincipale::*action)()) {
+        auto* b = Nomme(new QToolButton(panel_), QString::fromLatin1(nom));
+        b->setGeometry(x, 4, 41, 41);
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setToolTip(bulle);
+        CouleursBouton(b, Qt::black, Argent);
+        if (!image.isEmpty()) {
+            b->setIcon(Icone(image, QSize(32, 32)));
+            b->setIconSize(QSize(32, 32));
+        }
+        if (action) {
+            connect(b, &QToolButton::clicked, this, [this, b, action] {
+                if (b->isEnabled() && panel_->isEnabled()) (this->*action)();
+            });
+        }
+        return b;
+    };
+    btNouvelle_ = outil("BtNouvelle", 8, QStringLiteral("Nouvelle partie"),
+                        QStringLiteral(":/images/nouvelle.svg"), nullptr);
+    btFacile_ = outil("BtFacile", 56, QStringLiteral("Niveau facile"),
+                      QStringLiteral(":/images/facile.svg"), nullptr);
+    btNormal_ = outil("BtNormal", 104, QStringLiteral("Niveau Normal"),
+                      QStringLiteral(":/images/normal.svg"), nullptr);
+    btDifficile_ = outil("BtDifficile", 152, QStringLiteral("Niveau difficile"),
+                         QStringLiteral(":/images/difficile.svg"), nullptr);
+    btAjout_ = outil("BtAjout", 200, QStringLiteral("Ajouter un mot au dico"),
+                     QStringLiteral(":/images/ajout.svg"), &TPrincipale::BtAjoutClick);
+    btSon_ = outil("BtSon", 248, QStringLiteral("Couper le son..."),
+                   QStringLiteral(":/images/son.svg"), nullptr);
+    btPasSon_ = outil("BtPasSon", 248, QStringLiteral("Mettre le son..."),
+                      QStringLiteral(":/images/passon.svg"), nullptr);
+    btScore_ = outil("BtScore", 296, QStringLiteral("Score"), QStringLiteral(":/images/score.svg"),
+                     nullptr);
+    btAide_ = outil("BtAide", 344, QStringLiteral("Aide"), QString(), nullptr);
+    btAide_->setText(QStringLiteral("?"));
+    btAide_->setFont(Police(Tnr, 32));
+    CouleursBouton(btAide_, Bleu, Argent);
+    btAide_->setAccessibleName(QStringLiteral("Aide"));
+
+    // Buttons that call the game directly.
+    const std::pair<QToolButton*, void (lexoba::Partie::*)()> appels[] = {
+        {btNouvelle_, &lexoba::Partie::BtNouvelleClick},
+        {btFacile_, &lexoba::Partie::BtFacileClick},
+        {btNormal_, &lexoba::Partie::BtNormalClick},
+        {btDifficile_, &lexoba::Partie::BtDifficileClick},
+        {btSon_, &lexoba::Partie::BtSonClick},
+        {btPasSon_, &lexoba::Partie::BtPasSonClick},
+        {btScore_, &lexoba::Partie::BtScoreClick},
+    };
+    for (const auto& [bouton, appel] : appels) {
+        connect(bouton, &QToolButton::clicked, this, [this, b = bouton, f = appel] {
+            if (b->isEnabled() && b->isVisible() && panel_->isEnabled()) (partie_.*f)();
+        });
+    }
+    connect(btAide_, &QToolButton::clicked, this, [this] {
+        if (panel_->isEnabled()) OuvrirAide(this, 1);
+    });
+    btNouvelle_->setAccessibleName(QStringLiteral("Nouvelle partie"));
+    btFacile_->setAccessibleName(QStringLiteral("Niveau facile"));
+    btNormal_->setAccessibleName(QStringLiteral("Niveau Normal"));
+    btDifficile_->setAccessibleName(QStringLiteral("Niveau difficile"));
+    btAjout_->setAccessibleName(QStringLiteral("Ajouter un mot au dico"));
+    btSon_->setAccessibleName(QStringLiteral("Couper le son"));
+    btPasSon_->setAccessibleName(QStringLiteral("Mettre le son"));
+    btScore_->setAccessibleName(QStringLiteral("Score"));
+
+    labNiveau_ = Libelle(panel_, QStringLiteral("LabNiveau"), QStringLiteral("Niveau Facile"),
+                         {432, 14}, Police(Tnr, 16, true), Jaune);
+
+    btQuitter_ = Nomme(new QPushButton(QStringLiteral("&Quitter"), panel_), QStringLiteral("BtQuitter"));
+    btQuitter_->setGeometry(554, 4, 81, 41);
+    btQuitter_->setToolTip(QStringLiteral("C'est pas clair ?"));
+    btQuitter_->setIcon(Icone(QStringLiteral(":/images/quitter.svg"), QSize(24, 24),
+                              QStringLiteral(":/images/quitter_gris.svg")));
+    btQuitter_->setIconSize(QSize(24, 24));
+    btQuitter_->setFocusPolicy(Qt::TabFocus);
+    CouleursBouton(btQuitter_, Qt::black, Argent);
+    connect(btQuitter_, &QPushButton::clicked, this, [this] {
+        if (btQuitter_->isEnabled() && panel_->isEnabled()) BtQuitterClick();
+    });
+
+    // The status bar: one simple panel.
+    statusBar_ = Nomme(new QStatusBar(this), QStringLiteral("StatusBar"));
+    statusBar_->setSizeGripEnabled(false);
+    Couleurs(statusBar_, Qt::black, Argent);
+    auto* statut = Nomme(new QLabel(QStringLiteral("LEXOBA98  —  jeu de lettres, projet LEXOBA98, 2026"),
+                                    statusBar_),
+                         QStringLiteral("LabStatut"));
+    statut->setFont(Police(Tnr, 13, true));
+    Couleurs(statut, Qt::black);
+    statusBar_->addWidget(statut, 1);
+
+    // The letter board.
+    panelTirage_ = Panneau(this, QStringLiteral("PanelTirage"), QRect(64, 64, 505, 57),
+                           QFrame::Panel | QFrame::Sunken, 3, Argent);
+    labSuper_ = Nomme(new QLabel(QStringLiteral("SUPER BONUS"), panelTirage_), QStringLiteral("LabSuper"));
+    labSuper_->setGeometry(144, 7, 219, 36);
+    labSuper_->setFont(Police(Tnr, 32, true, true));
+    Couleurs(labSuper_, Citron);
+    labSuper_->hide();
+    const QColor fondLettre = QApplication::palette().color(QPalette::ToolTipBase);
+    for (int i = 1; i <= 15; ++i) {
+        auto* l = Nomme(new Etiquette(QStringLiteral("A"), panelTirage_), QStringLiteral("Lettre%1").arg(i));
+        l->setGeometry(16 + 32 * (i - 1), 6, 22, 41);
+        l->setFixedSize(22, 41);
+        l->setFont(Police(Courier, 37, true));
+        l->setAlignment(Qt::AlignCenter);
+        Couleurs(l, Rouge, fondLettre);
+        l->hide();
+        connect(l, &Etiquette::clic, this, [this, i, l] {
+            if (l->isVisible() && panelTirage_->isEnabled()) partie_.LettreClick(i);
+        });
+        lettres_[i] = l;
+    }
+
+    // Composition and validation.
+    Libelle(this, QStringLiteral("Label2"), QStringLiteral("Composition du mot:"), {24, 160},
+            Police(Tnr, 21, false, true), Qt::black);
+    panelMot_ = Panneau(this, QStringLiteral("PanelMot"), QRect(216, 152, 241, 41),
+                        QFrame::Panel | QFrame::Sunken, 1, Argent);
+    labComposition_ = Libelle<Etiquette>(panelMot_, QStringLiteral("LabComposition"), QString(),
+                                         {16, 8}, Police(Tnr, 21), Rouge);
+    connect(labComposition_, &Etiquette::doubleClic, this, [this] {
+        if (panelMot_->isEnabled()) partie_.LabCompositionDblClick();
+    });
+
+    btValidation_ = Nomme(new QPushButton(QStringLiteral("Validation"), this), QStringLiteral("BtValidation"));
+    btValidation_->setGeometry(472, 152, 113, 41);
+    btValidation_->setToolTip(QStringLiteral("Passer au mot suivant..."));
+    btValidation_->setFont(Police(Tnr, 19));
+    btValidation_->setIcon(Icone(QStringLiteral(":/images/valider.svg"), QSize(24, 24),
+                                 QStringLiteral(":/images/valider_gris.svg")));
+    btValidation_->setIconSize(QSize(24, 24));
+    btValidation_->setDefault(true);
+    CouleursBouton(btValidation_, Bleu, Argent);
+    connect(btValidation_, &QPushButton::clicked, this, &TPrincipale::Valider);
+    // The default button: Enter presses it wherever the focus is in the window.
+    for (const auto touche : {Qt::Key_Return, Qt::Key_Enter}) {
+        auto* raccourci = new QShortcut(QKeySequence(touche), this);
+        connect(raccourci, &QShortcut::activated, this, [this] {
+            if (btValidation_->isEnabled()) btValidation_->click();
+        });
+    }
+
+    joueurActif_ = Libelle(this, QStringLiteral("JoueurActif"), QStringLiteral("Joueur 1"), {248, 208},
+                           Police(Tnr, 21, false, true), Qt::white);
+    Libelle(this, QStringLiteral("Label1"), QStringLiteral("Scores"), {464, 224},
+            Police(Tnr, 29, false, true), Jaune);
+
+    btSuivant_ = Nomme(new QPushButton(QStringLiteral("Au Suivant..."), this), QStringLiteral("BtSuivant"));
+    btSuivant_->setGeometry(248, 232, 124, 25);
+    btSuivant_->setFont(Police(Tnr, 19));
+    CouleursBouton(btSuivant_, Qt::black, Argent);
+    connect(btSuivant_, &QPushButton::clicked, this, [this] {
+        if (btSuivant_->isEnabled()) partie_.BtSuivantClick();
+    });
+
+    // The word grid.
+    panelMots_ = Panneau(this, QStringLiteral("PanelMots"), QRect(16, 208, 201, 233), QFrame::Box, 1,
+                         Bordeaux);
+    for (int k = 1; k <= 5; ++k) {
+        labMots_[k] = Libelle<Etiquette>(panelMots_, QStringLiteral("LabMot%1").arg(k), QString(),
+                                         {16, 24 + 40 * (k - 1)}, Police(Tnr, 19), Jaune);
+        connect(labMots_[k], &Etiquette::doubleClic, this, [this, k] {
+            if (panelMots_->isEnabled()) partie_.LabMotDblClick(k);
+        });
+        // The second one is spelt so in the layout.
+        labBonus_[k] = Nomme(new QLabel(QStringLiteral("BONUS"), panelMots_),
+                             k == 2 ? QStringLiteral("Labbonus2") : QStringLiteral("LabBonus%1").arg(k));
+        labBonus_[k]->setGeometry(73, 8 + 40 * (k - 1), 44, 15);
+        labBonus_[k]->setFont(Police(Tnr, 13, true));
+        Couleurs(labBonus_[k], Citron);
+        labBonus_[k]->hide();
+    }
+
+    // Names and totals; the panel is disabled so that nothing in it takes the focus.
+    panelScores_ = Panneau(this, QStringLiteral("PanelScores"), QRect(392, 256, 225, 89),
+                           QFrame::Panel | QFrame::Sunken, 1, Sarcelle);
+    panelScores_->setEnabled(false);
+    nomJoueur1_ = Libelle(panelScores_, QStringLiteral("NomJoueur1"), QStringLiteral("Joueur 1"),
+                          {16, 16}, Police(Tnr, 19), Qt::black);
+    nomJoueur2_ = Libelle(panelScores_, QStringLiteral("NomJoueur2"), QStringLiteral("Joueur 2"),
+                          {16, 48}, Police(Tnr, 19), Qt::black);
+    auto total = [this](const QString& nom, int y) {
+        auto* t = Nomme(new QLineEdit(QStringLiteral("0"), panelScores_), nom);
+        t->setGeometry(168, y, 41, 27);
+        t->setReadOnly(true);
+        t->setFont(Police(Tnr, 16, true));
+        Couleurs(t, Rouge, Qt::white);
+        return t;
+    };
+    totalJoueur1_ = total(QStringLiteral("TotalJoueur1"), 12);
+    totalJoueur2_ = total(QStringLiteral("TotalJoueur2"), 48);
+
+    // The hourglass.
+    panelFilm_ = Panneau(this, QStringLiteral("PanelFilm"), QRect(248, 256, 124, 185),
+                         QFrame::Panel | QFrame::Sunken, 1, Argent);
+    imaSablier_ = Nomme(new Sablier(panelFilm_), QStringLiteral("ImaSablier"));
+    imaSablier_->move(1, 1);
+    imaSablier_->setEnabled(false);
+    connect(imaSablier_, &Sablier::doubleClic, this, [this] {
+        if (imaSablier_->isEnabled()) partie_.ImaSablierDblClick();
+    });
+    // Over the upper bulb; it takes its own clicks, so a double-click on the number does not
+    // reach the hourglass.
+    labTempo_ = Libelle<Etiquette>(panelFilm_, QStringLiteral("LabTempo"), QStringLiteral("0"),
+                                   {54, 30}, Police(Tnr, 24, false, true), Rouge);
+
+    // The turn length.
+    Libelle(this, QStringLiteral("Label6"), QStringLiteral("Temps de réflexion"), {432, 360},
+            Police(Tnr, 19, true, true), Marine);
+    dureeReflexion_ = Nomme(new BarreDuree(Qt::Horizontal, this), QStringLiteral("DureeReflexion"));
+    dureeReflexion_->setGeometry(432, 392, 153, 33);
+    dureeReflexion_->setRange(60, 180);
+    dureeReflexion_->setValue(60);
+    dureeReflexion_->setSingleStep(10);
+    dureeReflexion_->setPageStep(10);
+    dureeReflexion_->setTickPosition(QSlider::TicksBelow);
+    dureeReflexion_->setTickInterval(10);
+    dureeReflexion_->setToolTip(QStringLiteral("Durée de réflexion..."));
+    // Raised only by the user: positions set from the game's state are set under a blocker.
+    connect(dureeReflexion_, &QSlider::valueChanged, this,
+            [this](int position) { partie_.DureeReflexionChange(position); });
+    Libelle(this, QStringLiteral("Label3"), QStringLiteral("60"), {440, 424}, Police(Tnr, 16, true), Qt::white);
+    Libelle(this, QStringLiteral("Label5"), QStringLiteral("120"), {496, 424}, Police(Tnr, 16, true), Qt::white);
+    Libelle(this, QStringLiteral("Label4"), QStringLiteral("180 sec."), {560, 424}, Police(Tnr, 16, true),
+            Qt::white);
+
+    // Controls over the hourglass are above it in stacking order already; the board's letters
+    // above "SUPER BONUS".
+    labTempo_->raise();
+}
+
+void TPrincipale::ReglerIntervalles(int tempoMs, int tempoAffMs) {
+    tempo_.setInterval(tempoMs);
+    tempoAff_.setInterval(tempoAffMs);
+}
+
+void TPrincipale::Actualiser() {
+    const lexoba::EtatPartie& e = partie_.Etat();
+
+    panel_->setEnabled(e.PanelActif);
+    btSon_->setVisible(e.BtSonVisible);
+    btPasSon_->setVisible(!e.BtSonVisible);
+    Ajuster(labNiveau_, Texte(e.LabNiveau));
+
+    panelTirage_->setEnabled(e.PanelTirageActif);
+    for (int i = 1; i <= 15; ++i) {
+        lettres_[i]->setText(Texte(e.Lettres[i]));
+        lettres_[i]->setVisible(e.LettreVisible[i]);
+    }
+    labSuper_->setVisible(e.LabSuper);
+
+    panelMot_->setEnabled(e.PanelMotActif);
+    Ajuster(labComposition_, Texte(e.LabComposition));
+    panelMots_->setEnabled(e.PanelMotsActif);
+    for (int k = 1; k <= 5; ++k) {
+        Ajuster(labMots_[k], Texte(e.LabMot[k]));
+        labBonus_[k]->setVisible(e.LabBonus[k]);
+    }
+
+    btValidation_->setEnabled(e.BtValidationActif);
+    btSuivant_->setEnabled(e.BtSuivantActif);
+    Ajuster(joueurActif_, Texte(e.JoueurActif));
+    Ajuster(nomJoueur1_, Texte(e.NomJoueur1));
+    Ajuster(nomJoueur2_, Texte(e.NomJoueur2));
+    totalJoueur1_->setText(QString::number(e.TotalJoueur1));
+    totalJoueur2_->setText(QString::number(e.TotalJoueur2));
+
+    Ajuster(labTempo_, Texte(e.LabTempo));
+    imaSablier_->MontrerImage(e.ImageSablier);
+    imaSablier_->setEnabled(e.ImaSablierActif);
+
+    dureeReflexion_->setEnabled(e.DureeReflexionActif);
+    if (dureeReflexion_->value() != e.DureeReflexion) {
+        const QSignalBlocker bloque(dureeReflexion_);
+        dureeReflexion_->setValue(e.DureeReflexion);
+    }
+
+    // Started only when stopped, so that a refresh does not reset the timer's phase.
+    if (e.TempoActif != tempo_.isActive()) e.TempoActif ? tempo_.start() : tempo_.stop();
+    if (e.TempoAffActif != tempoAff_.isActive()) e.TempoAffActif ? tempoAff_.start() : tempoAff_.stop();
+}
+
+// ---------------------------------------------------------------------------------------------
+// What the game asks of the screen
+
+void TPrincipale::Message(const std::string& texte) {
+    QMessageBox boite(QMessageBox::NoIcon, QStringLiteral("LEXOBA98"),
+                      QString::fromUtf8(texte).replace(QLatin1Char('\r'), QLatin1Char('\n')),
+                      QMessageBox::Ok, this);
+    boite.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
+    boite.exec();
+}
+
+bool TPrincipale::Question(const std::string& texte) {
+    QMessageBox boite(QMessageBox::Question, QStringLiteral("LEXOBA98"),
+                      QString::fromUtf8(texte).replace(QLatin1Char('\r'), QLatin1Char('\n')),
+                      QMessageBox::Yes | QMessageBox::No, this);
+    boite.button(QMessageBox::Yes)->setText(QStringLiteral("Oui"));
+    boite.button(QMessageBox::No)->setText(QStringLiteral("Non"));
+    boite.setDefaultButton(QMessageBox::Yes);
+    return boite.exec() == QMessageBox::Yes;
+}
+
+void TPrincipale::OuvrirEditeurDico() { ajouter_->exec(); }
+
+lexoba::ChoixJoueurs TPrincipale::SaisirNoms() { return saisieNoms_->Saisir(); }
+
+void TPrincipale::JouerSon(const std::string& nom, bool asynchrone) {
+    son_->JouerSon(QString::fromUtf8(nom), asynchrone);
+}
+
+void TPrincipale::TraiterMessages() { QCoreApplication::processEvents(); }
+
+void TPrincipale::AttendreMessages() { QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents); }
+
+void TPrincipale::Curseur(bool sablier) {
+    if (sablier == curseurSablier_) return;
+    curseurSablier_ = sablier;
+    if (sablier)
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QGuiApplication::restoreOverrideCursor();
+}
+
+void TPrincipale::EtatChange() { Actualiser(); }
+
+// ---------------------------------------------------------------------------------------------
+// Handlers of the window
+
+void TPrincipale::Valider() {
+    if (btValidation_->isEnabled()) partie_.BtValidationClick();
+}
+
+void TPrincipale::BtAjoutClick() {
+    // The countdown goes on while the editor is open from the toolbar.
+    ajouter_->exec();
+}
+
+void TPrincipale::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    const int l = width();
+    const int h = height();
+    const int s = h / 64 + 1;
+    for (int n = 0; n * s < h; ++n) p.fillRect(0, n * s, l, s, QColor(0, 255 - 3 * n, 0));
+}
+
+void TPrincipale::resizeEvent(QResizeEvent* ev) {
+    panel_->setGeometry(0, 0, width(), HauteurPanel);
+    statusBar_->setGeometry(0, height() - HauteurStatut, width(), HauteurStatut);
+    QWidget::resizeEvent(ev);
+}
+
+void TPrincipale::showEvent(QShowEvent* ev) {
+    QWidget::showEvent(ev);
+    // The start-up steps run once, when the window first shows; dialogs closing later do not
+    // count. Posted, so that the window is on screen before any message box.
+    if (!active_) {
+        active_ = true;
+        QTimer::singleShot(0, this, &TPrincipale::FormActivate);
+    }
+}
+
+void TPrincipale::FormActivate() {
+    const QScreen* ecran = screen();
+    const int bits = profondeurForcee_ ? *profondeurForcee_ : (ecran ? ecran->depth() : 32);
+    if (bits < 16) {
+        Message("Augmentez la palette de couleurs puis relancez l'application !");
+        Fin(1);
+        return;
+    }
+    // Navy behind the bar, light tick marks on it.
+    QPalette fond = dureeReflexion_->palette();
+    fond.setColor(QPalette::Window, Marine);
+    fond.setColor(QPalette::WindowText, Qt::white);
+    fond.setColor(QPalette::Text, Qt::white);
+    dureeReflexion_->setPalette(fond);
+    dureeReflexion_->setAutoFillBackground(true);
+    if (!partie_.Demarrage()) {
+        Curseur(false);
+        Fin(1);
+    }
+}
+
+void TPrincipale::BtQuitterClick() {
+    if (!partie_.Quitter()) {
+        Fin(1);
+        return;
+    }
+    apropos_->exec();
+    Fin(0);
+}
+
+bool TPrincipale::FermeturePossible() const {
+    // Not while the draw or the computer's turn runs its nested loop, nor under a message box.
+    return partie_.Etat().PanelActif && !QApplication::activeModalWidget();
+}
+
+void TPrincipale::closeEvent(QCloseEvent* ev) {
+    if (termine_) {
+        ev->accept();
+        return;
+    }
+    // A close request from the system saves the words instead of losing them, once no nested
+    // loop would be cut in the middle.
+    ev->ignore();
+    fermetureDemandee_ = true;
+    if (FermeturePossible())
+        FermerMaintenant();
+    else
+        fermeture_.start();
+}
+
+void TPrincipale::FermerMaintenant() {
+    fermeture_.stop();
+    fermetureDemandee_ = false;
+    partie_.EcritDico();
+    Fin(0);
+    hide();
+}
+
+void TPrincipale::Fin(int code) {
+    termine_ = true;
+    tempo_.stop();
+    tempoAff_.stop();
+    Terminer(code);
+}
+
+void TPrincipale::Terminer(int code) {
+    QMetaObject::invokeMethod(qApp, [code] { QCoreApplication::exit(code); }, Qt::QueuedConnection);
+}

@@ -1,0 +1,131 @@
+#pragma once
+
+#include <QTimer>
+#include <QWidget>
+#include <array>
+#include <memory>
+#include <filesystem>
+#include <optional>
+
+#include "game/Ecran.h"
+#include "game/Hasard.h"
+#include "game/Partie.h"
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSlider;
+class QStatusBar;
+class QToolButton;
+class Sablier;
+class Son;
+class TAjouter;
+class TApropos;
+class TSaisieNoms;
+
+namespace lexoba::ui {
+class Etiquette;
+}
+
+// The main window: a view of the game's state (Partie), which it refreshes after every change,
+// and the screen the game asks for messages, dialogs, sounds and pending events. It owns the two
+// timers and forwards their ticks, and every click, to the game; it holds no rule of its own.
+class TPrincipale : public QWidget, public lexoba::Ecran {
+    Q_OBJECT
+public:
+    // fichierDico and hasard let tests use a dictionary of their own and a fixed draw.
+    explicit TPrincipale(std::filesystem::path fichierDico = "DICO.TXT",
+                         lexoba::Hasard* hasard = nullptr, QWidget* parent = nullptr);
+    ~TPrincipale() override;
+
+    lexoba::Partie& Jeu() { return partie_; }
+
+    // For tests only: faster timers, and the colour depth the screen is said to have.
+    void ReglerIntervalles(int tempoMs, int tempoAffMs);
+    void ReglerProfondeurCouleurs(int bits) { profondeurForcee_ = bits; }
+
+    // lexoba::Ecran
+    void Message(const std::string& texte) override;
+    bool Question(const std::string& texte) override;
+    void OuvrirEditeurDico() override;
+    lexoba::ChoixJoueurs SaisirNoms() override;
+    void JouerSon(const std::string& nom, bool asynchrone) override;
+    void TraiterMessages() override;
+    void AttendreMessages() override;
+    void Curseur(bool sablier) override;
+    void EtatChange() override;
+
+protected:
+    // Ends the program with this code once the current handler has returned.
+    virtual void Terminer(int code);
+
+    void paintEvent(QPaintEvent* ev) override;
+    void resizeEvent(QResizeEvent* ev) override;
+    void showEvent(QShowEvent* ev) override;
+    void closeEvent(QCloseEvent* ev) override;
+
+private:
+    void CreerControles();
+    void Actualiser();
+    void FormActivate();
+    void BtQuitterClick();
+    void BtAjoutClick();
+    void Valider();
+    bool FermeturePossible() const;
+    void FermerMaintenant();
+    void Fin(int code);
+
+    std::unique_ptr<lexoba::Hasard> hasardHorloge_;
+    lexoba::Partie partie_;
+
+    QTimer tempo_;
+    QTimer tempoAff_;
+    QTimer fermeture_;  // retries a close request that came while a turn could not be cut
+
+    TSaisieNoms* saisieNoms_ = nullptr;
+    TAjouter* ajouter_ = nullptr;
+    TApropos* apropos_ = nullptr;
+    Son* son_ = nullptr;
+
+    QFrame* panel_ = nullptr;
+    QStatusBar* statusBar_ = nullptr;
+    QToolButton* btNouvelle_ = nullptr;
+    QToolButton* btFacile_ = nullptr;
+    QToolButton* btNormal_ = nullptr;
+    QToolButton* btDifficile_ = nullptr;
+    QToolButton* btAjout_ = nullptr;
+    QToolButton* btSon_ = nullptr;
+    QToolButton* btPasSon_ = nullptr;
+    QToolButton* btScore_ = nullptr;
+    QToolButton* btAide_ = nullptr;
+    QLabel* labNiveau_ = nullptr;
+    QPushButton* btQuitter_ = nullptr;
+
+    QFrame* panelTirage_ = nullptr;
+    QLabel* labSuper_ = nullptr;
+    std::array<lexoba::ui::Etiquette*, 16> lettres_{};
+    QFrame* panelMot_ = nullptr;
+    lexoba::ui::Etiquette* labComposition_ = nullptr;
+    QPushButton* btValidation_ = nullptr;
+    QLabel* joueurActif_ = nullptr;
+    QPushButton* btSuivant_ = nullptr;
+    QFrame* panelMots_ = nullptr;
+    std::array<lexoba::ui::Etiquette*, 6> labMots_{};
+    std::array<QLabel*, 6> labBonus_{};
+    QFrame* panelScores_ = nullptr;
+    QLabel* nomJoueur1_ = nullptr;
+    QLabel* nomJoueur2_ = nullptr;
+    QLineEdit* totalJoueur1_ = nullptr;
+    QLineEdit* totalJoueur2_ = nullptr;
+    QFrame* panelFilm_ = nullptr;
+    Sablier* imaSablier_ = nullptr;
+    lexoba::ui::Etiquette* labTempo_ = nullptr;
+    QSlider* dureeReflexion_ = nullptr;
+
+    std::optional<int> profondeurForcee_;
+    bool active_ = false;            // the start-up steps have run
+    bool curseurSablier_ = false;    // an override cursor is set
+    bool fermetureDemandee_ = false;
+    bool termine_ = false;
+};

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+#include "game/Ecran.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// The players dialog: created once, shown modally at every new game, hidden in between so that
+// its fields keep what was typed and chosen. It checks the names at OK, and notes that the
+// statistics are to be reset when a name differs from the one it showed at opening.
+class TSaisieNoms : public QDialog {
+    Q_OBJECT
+  public:
+    // The result of "Abandon", as the dialog's result code.
+    static constexpr int Abandon = 3;
+
+    explicit TSaisieNoms(QWidget* parent = nullptr);
+
+    // Shows the dialog modally and reads back the names, the points and whether the statistics
+    // are to be reset.
+    lexoba::ChoixJoueurs Saisir();
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* objet, QEvent* event) override;
+
+  private:
+    void FormCreate();
+    void FormActivate();
+    void CheckSeulClick(bool coche);
+    void SaisieJ1Exit();
+    void SaisieJ1KeyUp(int touche);
+    void SaisieJ2KeyUp(int touche);
+    void BtOKClick();
+    void EnleverEspaces(QLineEdit* saisie, int touche);
+
+    QLabel* Label1_ = nullptr;
+    QLineEdit* SaisieJ1_ = nullptr;
+    QCheckBox* CheckSeul_ = nullptr;
+    QLabel* Label2_ = nullptr;
+    QLineEdit* SaisieJ2_ = nullptr;
+    QLabel* Label3_ = nullptr;
+    QComboBox* ComboPoints_ = nullptr;
+    QLabel* Label4_ = nullptr;
+    QPushButton* BtOK_ = nullptr;
+    QPushButton* BitBtn1_ = nullptr;
+
+    bool PremierAffichage_ = true;
+    QString AncienNomJ1_;
+    QString AncienNomJ2_;
+    // Set by any press of OK with a changed name during the current showing.
+    bool statistiquesAZero_ = false;
+};
