@@ -9,6 +9,7 @@ PAQUETS=(
   libqt6svg6 qt6-qpa-plugins libgl-dev
   fonts-liberation fonts-liberation2 fonts-dejavu-core
   clang libclang-rt-14-dev
+  dpkg-dev file desktop-file-utils appstream
 )
 
 manquants=()

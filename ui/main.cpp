@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QScreen>
@@ -11,6 +12,9 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("LEXOBA98"));
     QApplication::setApplicationDisplayName(QStringLiteral("LEXOBA98"));
+    // Ties the window to its menu entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.lexoba98.Lexoba98"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/lexoba98.svg")));
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
 
     // French texts for Qt's own dialogs and buttons.
