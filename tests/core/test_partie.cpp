@@ -264,3 +264,24 @@ TEST(Tirage, UneLettreParTopPuisLeCompteARebours) {
         }
     }
 }
+
+TEST(Son, UnePartieSansSonNeDemandeAucunSon) {
+    Jeu j;
+    j.ecran.choix = {true, "ALICE", "ORDY", "20", false};
+    j.partie.BtSonClick();
+    j.partie.BtNouvelleClick();
+    while (!j.e().PartieTerminee) {
+        j.partie.TempoTimer();
+        if (j.e().JoueurActif == "ALICE") j.Joue("ABCDEFGHIJ");
+        j.TermineTour();
+        if (j.e().BtSuivantActif) j.partie.BtSuivantClick();
+    }
+    for (const auto& l : j.ecran.journal) EXPECT_TRUE(l[0] != 'S' && l[0] != 'A') << l;
+    // Sound on again: the next game speaks its letters and its end.
+    j.partie.BtPasSonClick();
+    j.ecran.journal.clear();
+    j.partie.BtNouvelleClick();
+    EXPECT_EQ(std::count_if(j.ecran.journal.begin(), j.ecran.journal.end(),
+                            [](const std::string& l) { return l[0] == 'S'; }),
+              15);
+}
