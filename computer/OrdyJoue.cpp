@@ -87,10 +87,9 @@ void Partie::OrdyJoue() {
         Changement();
         AffScores();
     }
-    e_.PanelActif = true;
-    e_.PanelTirageActif = true;
-    e_.PanelMotActif = true;
-    e_.PanelMotsActif = true;
+    // With a second or less left the countdown ends the turn at its next ticks; until then the
+    // controls stay locked as during the search, or the player could take the computer's letters
+    // and words. AffScores unlocks them.
     ecran_.Curseur(false);
     Changement();
 }

@@ -340,6 +340,11 @@ void Partie::AffScores() {
         Fin();
     }
     Reinitialisation();
+    // The controls that the computer's turn locked come back with the end of any turn.
+    e_.PanelActif = true;
+    e_.PanelTirageActif = true;
+    e_.PanelMotActif = true;
+    e_.PanelMotsActif = true;
     if (!e_.PartieTerminee) e_.BtSuivantActif = true;
     Changement();
 }

@@ -300,6 +300,9 @@ TEST(Ordy, UneOuDeuxSecondesRestantesALaFinDuCoup) {
         EXPECT_EQ(j.ecran.journal.size(), messages);
         EXPECT_EQ(j.E().TempsRestant, 1);
         EXPECT_TRUE(j.E().TempoActif);
+        // The turn is still the computer's: the board, the grid and the toolbar stay locked.
+        EXPECT_FALSE(j.E().PanelActif || j.E().PanelTirageActif || j.E().PanelMotActif ||
+                     j.E().PanelMotsActif);
         j.partie.TempoTimer();  // shows 1, frame 7, down to 0; not the end yet
         EXPECT_EQ(j.E().LabTempo, "1");
         EXPECT_EQ(j.E().ImageSablier, 7);
@@ -310,6 +313,8 @@ TEST(Ordy, UneOuDeuxSecondesRestantesALaFinDuCoup) {
         EXPECT_EQ(j.ecran.journal.back(), "M:Score réalisé: 8");
         EXPECT_EQ(j.E().TotalJoueur2, 8);
         EXPECT_FALSE(j.E().TempoActif);
+        EXPECT_TRUE(j.E().PanelActif && j.E().PanelTirageActif && j.E().PanelMotActif &&
+                    j.E().PanelMotsActif);
     }
 }
 
