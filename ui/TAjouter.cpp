@@ -14,26 +14,16 @@
 
 #include "dictionary/Editeur.h"
 #include "ui/Aide.h"
+#include "ui/Interface.h"
 #include "ui/Saisie.h"
 
 namespace {
 
-QFont Times(int pixels, bool gras = false, bool italique = false) {
-    QFont f(QStringLiteral("Times New Roman"));
-    f.setPixelSize(pixels);
-    f.setBold(gras);
-    f.setItalic(italique);
-    return f;
-}
+using lexoba::ui::Couleurs;
+using lexoba::ui::Police;
+using lexoba::ui::Tnr;
 
-void Couleurs(QWidget* w, const QColor& texte, const QColor& fond = QColor()) {
-    QPalette p = w->palette();
-    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        p.setColor(role, texte);
-    if (fond.isValid())
-        for (auto role : {QPalette::Base, QPalette::Window}) p.setColor(role, fond);
-    w->setPalette(p);
-}
+
 
 QFrame* Panneau(QWidget* parent, const char* nom, QRect place) {
     auto* panneau = new QFrame(parent);
@@ -57,7 +47,7 @@ QPushButton* Bouton(QWidget* parent, const char* nom, const QString& texte, cons
     b->setObjectName(QLatin1String(nom));
     b->setGeometry(place);
     b->setIconSize(QSize(18, 18));
-    b->setFont(Times(16, true));
+    b->setFont(Police(Tnr, 16, true));
     Couleurs(b, Qt::black);
     return b;
 }
@@ -97,7 +87,7 @@ TAjouter::TAjouter(lexoba::Dictionnaire& dico, QWidget* parent)
     Panel1_ = Panneau(this, "Panel1", {16, 16, 241, 121});
     Label1_ = new QLabel(QStringLiteral("Ajouter le mot..."), Panel1_);
     Label1_->setObjectName(QStringLiteral("Label1"));
-    Label1_->setFont(Times(27, true, true));
+    Label1_->setFont(Police(Tnr, 27, true, true));
     Couleurs(Label1_, QColor(0, 128, 0));
     Label1_->move(24, 8);
     Label1_->adjustSize();
@@ -105,14 +95,14 @@ TAjouter::TAjouter(lexoba::Dictionnaire& dico, QWidget* parent)
     Saisie_Ajout_ = new QLineEdit(Panel1_);
     Saisie_Ajout_->setObjectName(QStringLiteral("Saisie_Ajout"));
     Saisie_Ajout_->setGeometry(24, 48, 193, 29);
-    Saisie_Ajout_->setFont(Times(19));
+    Saisie_Ajout_->setFont(Police(Tnr, 19));
     Couleurs(Saisie_Ajout_, Qt::black);
     PreparerSaisieMajuscules(Saisie_Ajout_);
 
     GroupeNiveau_ = new QGroupBox(QStringLiteral(" Niveau du Mot "), Panel1_);
     GroupeNiveau_->setObjectName(QStringLiteral("GroupeNiveau"));
     GroupeNiveau_->setGeometry(16, 80, 209, 33);
-    GroupeNiveau_->setFont(Times(13, true));
+    GroupeNiveau_->setFont(Police(Tnr, 13, true));
     GroupeNiveau_->setToolTip(QStringLiteral("Classification du mot"));
     Couleurs(GroupeNiveau_, Qt::black);
     auto* colonnes = new QHBoxLayout(GroupeNiveau_);
@@ -131,7 +121,7 @@ TAjouter::TAjouter(lexoba::Dictionnaire& dico, QWidget* parent)
     Panel2_ = Panneau(this, "Panel2", {16, 168, 241, 121});
     Label2_ = new QLabel(QStringLiteral("Supprimer le mot..."), Panel2_);
     Label2_->setObjectName(QStringLiteral("Label2"));
-    Label2_->setFont(Times(27, true, true));
+    Label2_->setFont(Police(Tnr, 27, true, true));
     Couleurs(Label2_, Qt::red);
     Label2_->move(8, 8);
     Label2_->adjustSize();
@@ -139,7 +129,7 @@ TAjouter::TAjouter(lexoba::Dictionnaire& dico, QWidget* parent)
     Saisie_Sup_ = new QLineEdit(Panel2_);
     Saisie_Sup_->setObjectName(QStringLiteral("Saisie_Sup"));
     Saisie_Sup_->setGeometry(24, 56, 193, 29);
-    Saisie_Sup_->setFont(Times(19));
+    Saisie_Sup_->setFont(Police(Tnr, 19));
     Couleurs(Saisie_Sup_, Qt::black);
     PreparerSaisieMajuscules(Saisie_Sup_);
 
@@ -149,7 +139,7 @@ TAjouter::TAjouter(lexoba::Dictionnaire& dico, QWidget* parent)
     Memo1_->setObjectName(QStringLiteral("Memo1"));
     Memo1_->setGeometry(8, 8, 225, 105);
     Memo1_->setReadOnly(true);
-    Memo1_->setFont(Times(16, true));
+    Memo1_->setFont(Police(Tnr, 16, true));
     Couleurs(Memo1_, Qt::yellow, Qt::blue);
     Memo1_->setPlainText(
         QStringLiteral("Le mot à ajouter doit comporter \n"

@@ -11,29 +11,19 @@
 #include <QStyledItemDelegate>
 #include <QTimer>
 
+#include "ui/Interface.h"
 #include "ui/Saisie.h"
 
 namespace {
 
+using lexoba::ui::Couleurs;
+using lexoba::ui::Police;
+using lexoba::ui::Tnr;
+
 const QString NomOrdy = QStringLiteral("ORDY");
 const QString MessageOrdy = QStringLiteral("Pour qui vous prenez-vous ?\rORDY, c'est MON nom !!!");
 
-QFont Times(int pixels, bool italique = false) {
-    QFont f(QStringLiteral("Times New Roman"));
-    f.setPixelSize(pixels);
-    f.setItalic(italique);
-    return f;
-}
 
-void Couleurs(QWidget* w, const QColor& texte, const QColor& fond = QColor()) {
-    QPalette p = w->palette();
-    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        p.setColor(role, texte);
-    if (fond.isValid())
-        for (auto role : {QPalette::Base, QPalette::Button, QPalette::Window})
-            p.setColor(role, fond);
-    w->setPalette(p);
-}
 
 // Items of the points list are 21 pixels high.
 class HauteurElement : public QStyledItemDelegate {
@@ -72,7 +62,7 @@ TSaisieNoms::TSaisieNoms(QWidget* parent)
         auto* l = new QLabel(texte, this);
         l->setObjectName(QLatin1String(nom));
         l->setGeometry(place);
-        l->setFont(Times(21, italique));
+        l->setFont(Police(Tnr, 21, false, italique));
         Couleurs(l, couleur);
         return l;
     };
@@ -80,7 +70,7 @@ TSaisieNoms::TSaisieNoms(QWidget* parent)
         auto* s = new QLineEdit(this);
         s->setObjectName(QLatin1String(nom));
         s->setGeometry(place);
-        s->setFont(Times(19));
+        s->setFont(Police(Tnr, 19));
         Couleurs(s, Qt::yellow, QColor(0, 0, 128));
         PreparerSaisieMajuscules(s, 15);
         s->installEventFilter(this);
@@ -94,7 +84,7 @@ TSaisieNoms::TSaisieNoms(QWidget* parent)
     CheckSeul_ = new QCheckBox(QStringLiteral("Seul contre l'Ordinateur"), this);
     CheckSeul_->setObjectName(QStringLiteral("CheckSeul"));
     CheckSeul_->setGeometry(24, 56, 209, 17);
-    CheckSeul_->setFont(Times(19));
+    CheckSeul_->setFont(Police(Tnr, 19));
     CheckSeul_->setLayoutDirection(Qt::RightToLeft);  // the text on the left of the box
     Couleurs(CheckSeul_, Qt::black);
 
@@ -107,7 +97,7 @@ TSaisieNoms::TSaisieNoms(QWidget* parent)
     ComboPoints_ = new QComboBox(this);
     ComboPoints_->setObjectName(QStringLiteral("ComboPoints"));
     ComboPoints_->setGeometry(216, 144, 57, 29);
-    ComboPoints_->setFont(Times(19));
+    ComboPoints_->setFont(Police(Tnr, 19));
     ComboPoints_->setEditable(false);
     ComboPoints_->setItemDelegate(new HauteurElement(ComboPoints_));
     Couleurs(ComboPoints_, Qt::yellow, QColor(0, 0, 128));
@@ -119,7 +109,7 @@ TSaisieNoms::TSaisieNoms(QWidget* parent)
     BtOK_ = new QPushButton(IconeBouton(QStringLiteral("valider")), QStringLiteral("OK"), this);
     BtOK_->setObjectName(QStringLiteral("BtOK"));
     BtOK_->setGeometry(96, 192, 105, 25);
-    BtOK_->setFont(Times(19));
+    BtOK_->setFont(Police(Tnr, 19));
     BtOK_->setIconSize(QSize(18, 18));
     Couleurs(BtOK_, QColor(0, 128, 0));
     BtOK_->setDefault(true);
@@ -128,7 +118,7 @@ TSaisieNoms::TSaisieNoms(QWidget* parent)
         new QPushButton(IconeBouton(QStringLiteral("annuler")), QStringLiteral("Abandon"), this);
     BitBtn1_->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn1_->setGeometry(272, 192, 105, 25);
-    BitBtn1_->setFont(Times(19));
+    BitBtn1_->setFont(Police(Tnr, 19));
     BitBtn1_->setIconSize(QSize(18, 18));
     Couleurs(BitBtn1_, Qt::red);
 
