@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "dictionary/Dictionnaire.h"
+#include "Modales.h"
 #include "ui/TAjouter.h"
 #include "ui/TSaisieNoms.h"
 
@@ -27,6 +28,8 @@ static void PrintTo(const QString& s, std::ostream* os) {
 }
 
 namespace {
+
+using lexoba::essai::Taper;
 
 // Answers every message box that opens: notes its text ("\r" for a line break, as the program
 // writes it), runs `pendant` while the box is open, then clicks its single "OK" button.
@@ -64,21 +67,6 @@ T* Enfant(QWidget& parent, const char* nom) {
     T* w = parent.findChild<T*>(QLatin1String(nom));
     if (!w) ADD_FAILURE() << "no child " << nom;
     return w;
-}
-
-// Types a text key by key. QTest knows the keys of ASCII only: any other character comes as a
-// key event carrying just its text, as an input method would give it.
-void Taper(QWidget* w, const QString& texte) {
-    for (QChar c : texte) {
-        if (c.unicode() < 0x80) {
-            QTest::keyClick(w, c.toLatin1());
-            continue;
-        }
-        QKeyEvent appui(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-        QKeyEvent relache(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(w, &appui);
-        QApplication::sendEvent(w, &relache);
-    }
 }
 
 const QString MessageOrdy = QStringLiteral("Pour qui vous prenez-vous ?\rORDY, c'est MON nom !!!");
