@@ -42,14 +42,16 @@ int Dictionnaire::ChercheMot(std::string_view mot) const {
 }
 
 void Dictionnaire::Poser(int i, std::string_view mot, std::uint8_t niveau) {
-    // The key and the counts in one pass over the word.
+    // The key and the counts in one pass over the word. A word longer than 255 bytes could
+    // overflow a count, but it is never playable: its counts are left at 0.
     CleMot cle = 0;
-    ComptesLettres& n = comptes_[i];
-    n.fill(0);
+    ComptesLettres n{};
+    const bool compter = mot.size() <= 255;
     for (unsigned char c : mot) {
-        if (c >= 'A' && c <= 'Z') {
-            cle |= CleMot{1} << (c - 'A');
-            if (n[c - 'A'] < 255) ++n[c - 'A'];
+        const unsigned k = c - 'A';
+        if (k < 26) {
+            cle |= CleMot{1} << k;
+            n[k] += compter;
         } else {
             cle |= CleMot{1} << BitAutreOctet;
         }
@@ -58,6 +60,7 @@ void Dictionnaire::Poser(int i, std::string_view mot, std::uint8_t niveau) {
     cle |= CleMot{1} << (l < 16 ? BitLongueur0 + static_cast<int>(l) : BitLongueurMax);
     cle |= CleMot{1} << (niveau <= 9 ? BitNiveau0 + niveau : BitNiveauAutre);
     cles_[i] = cle;
+    comptes_[i] = n;
     mots_[i].assign(mot);
     niveaux_[i] = niveau;
 }
