@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextDocument>
 
 #include "dictionary/Editeur.h"
 #include "ui/Aide.h"
@@ -106,13 +107,16 @@ TAjouter::TAjouter(lexoba::Dictionnaire& dico, QWidget* parent)
     GroupeNiveau_->setToolTip(QStringLiteral("Classification du mot"));
     Couleurs(GroupeNiveau_, Qt::black);
     auto* colonnes = new QHBoxLayout(GroupeNiveau_);
-    colonnes->setContentsMargins(6, 0, 6, 0);
-    colonnes->setSpacing(4);
+    // Three columns in 209 pixels: the radio buttons keep their marks close to their texts.
+    colonnes->setContentsMargins(2, 0, 0, 0);
+    colonnes->setSpacing(0);
+    GroupeNiveau_->setStyleSheet(QStringLiteral("QRadioButton { spacing: 2px; }"));
     niveaux_ = new QButtonGroup(this);
     const char* noms[] = {"Facile", "Normal", "Difficile"};
     for (int i = 0; i < 3; ++i) {
         auto* radio = new QRadioButton(QLatin1String(noms[i]), GroupeNiveau_);
         radio->setObjectName(QLatin1String(noms[i]));
+        radio->setFont(GroupeNiveau_->font());  // the style sheet would give them its own
         colonnes->addWidget(radio, 1);
         niveaux_->addButton(radio, i);
     }
@@ -139,6 +143,11 @@ TAjouter::TAjouter(lexoba::Dictionnaire& dico, QWidget* parent)
     Memo1_->setObjectName(QStringLiteral("Memo1"));
     Memo1_->setGeometry(8, 8, 225, 105);
     Memo1_->setReadOnly(true);
+    // Five lines as written, without wrapping or scroll bars.
+    Memo1_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Memo1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1_->document()->setDocumentMargin(2);
     Memo1_->setFont(Police(Tnr, 16, true));
     Couleurs(Memo1_, Qt::yellow, Qt::blue);
     Memo1_->setPlainText(
