@@ -120,9 +120,11 @@ public:
                       std::to_string(total));
             score_.reset();
         }
-        // The busy cursor only while the computer plays or a handler waits under a box.
-        if (!QApplication::activeModalWidget() && !(e.TempoActif && e.JoueurActif == lexoba::NomOrdy) &&
-            QGuiApplication::overrideCursor())
+        // The busy cursor only while a handler runs: the computer's move, a handler waiting under
+        // a box, or one that this player's action started and that has not returned yet (its
+        // nested loop, or the tail of a box's loop, may deliver this call).
+        if (actions_ == 0 && !QApplication::activeModalWidget() &&
+            !(e.TempoActif && e.JoueurActif == lexoba::NomOrdy) && QGuiApplication::overrideCursor())
             Echec("curseur sablier hors traitement");
     }
 
@@ -189,7 +191,9 @@ private:
             // the next event's checks see where it went on.
             ++n_;
         } else if (!Fini()) {
+            ++actions_;
             AgirFenetre();
+            --actions_;
             ++n_;
             Verifier();
         }
@@ -523,6 +527,7 @@ private:
     int nGarde_ = -1;
     bool occupe_ = false;
     bool pause_ = false;
+    int actions_ = 0;  // actions on the main window whose handlers are still running
     bool echec_ = false;
     std::vector<QWidget*> enCours_;
     std::deque<std::string> journal_;
