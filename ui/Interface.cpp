@@ -63,6 +63,13 @@ void Couleurs(QWidget* w, const QColor& texte, const QColor& fond) {
     w->setPalette(p);
 }
 
+void Fond(QWidget* w, const QColor& fond) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, fond);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
 void CouleursBouton(QWidget* w, const QColor& texte, const QColor& face) {
     QPalette p = w->palette();
     for (auto groupe : {QPalette::Active, QPalette::Inactive}) p.setColor(groupe, QPalette::ButtonText, texte);

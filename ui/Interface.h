@@ -39,6 +39,9 @@ QFont Police(const QString& famille, int pixels, bool gras = false, bool italiqu
 // disabled panel still reads as it did.
 void Couleurs(QWidget* w, const QColor& texte, const QColor& fond = QColor());
 
+// The background of a widget, painted whole; its children keep their own text and edit colours.
+void Fond(QWidget* w, const QColor& fond);
+
 // Text and face colour of a button; its text still greys out when it is disabled.
 void CouleursBouton(QWidget* w, const QColor& texte, const QColor& face);
 

@@ -21,7 +21,9 @@
 namespace {
 
 using lexoba::ui::Couleurs;
+using lexoba::ui::Fond;
 using lexoba::ui::Police;
+using lexoba::ui::Sarcelle;
 using lexoba::ui::Tnr;
 
 
@@ -32,10 +34,7 @@ QFrame* Panneau(QWidget* parent, const char* nom, QRect place) {
     panneau->setGeometry(place);
     panneau->setFrameStyle(QFrame::Panel | QFrame::Raised);
     // A panel has the standard face colour, not the teal of the form.
-    QPalette p = panneau->palette();
-    p.setColor(QPalette::Window, QGuiApplication::palette().color(QPalette::Button));
-    panneau->setPalette(p);
-    panneau->setAutoFillBackground(true);
+    Fond(panneau, QGuiApplication::palette().color(QPalette::Button));
     return panneau;
 }
 
@@ -78,12 +77,7 @@ TAjouter::TAjouter(lexoba::Dictionnaire& dico, QWidget* parent)
     setObjectName(QStringLiteral("Ajouter"));
     setWindowTitle(QStringLiteral("Ajout ou suppression d'un mot dans le dictionnaire..."));
     setFixedSize(520, 304);
-    setAutoFillBackground(true);
-    {
-        QPalette p = palette();
-        p.setColor(QPalette::Window, QColor(0, 128, 128));
-        setPalette(p);
-    }
+    Fond(this, Sarcelle);
 
     Panel1_ = Panneau(this, "Panel1", {16, 16, 241, 121});
     Label1_ = new QLabel(QStringLiteral("Ajouter le mot..."), Panel1_);

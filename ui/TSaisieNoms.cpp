@@ -17,7 +17,9 @@
 namespace {
 
 using lexoba::ui::Couleurs;
+using lexoba::ui::Fond;
 using lexoba::ui::Police;
+using lexoba::ui::Sarcelle;
 using lexoba::ui::Tnr;
 
 const QString NomOrdy = QStringLiteral("ORDY");
@@ -50,12 +52,7 @@ TSaisieNoms::TSaisieNoms(QWidget* parent)
     setObjectName(QStringLiteral("SaisieNoms"));
     setWindowTitle(QStringLiteral("Entrez le nom des joueurs "));
     setFixedSize(471, 229);
-    setAutoFillBackground(true);
-    {
-        QPalette p = palette();
-        p.setColor(QPalette::Window, QColor(0, 128, 128));
-        setPalette(p);
-    }
+    Fond(this, Sarcelle);
 
     auto etiquette = [this](const char* nom, const QString& texte, QRect place, bool italique,
                             const QColor& couleur) {
