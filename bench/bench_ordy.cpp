@@ -99,7 +99,8 @@ double OctetsRapide(const Dictionnaire& dico, const NiveauJeu& niv) {
         CleMot masque = ((CleMot{1} << 26) - 1) & ~libres;
         masque |= CleMot{1} << BitAutreOctet;
         for (int l = 0; l < 16; ++l)
-            if (l < 3 || l > std::min(15, niv.limite - 1)) masque |= CleMot{1} << (BitLongueur0 + l);
+            if (l < 3 || l > std::min(15, niv.limite - 1))
+                masque |= CleMot{1} << (BitLongueur0 + l);
         masque |= CleMot{1} << BitLongueurMax;
         for (int v = 0; v <= 9; ++v)
             if (v > niv.niveau) masque |= CleMot{1} << (BitNiveau0 + v);

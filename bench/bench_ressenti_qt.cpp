@@ -45,11 +45,11 @@
 
 namespace {
 
-constexpr int DureeReposMs = 15000;      // as long as a whole reveal
-constexpr int DureeTourMs = 10000;       // a part of a human turn's 60 s
-constexpr int DureeActiveMs = 2000;      // the busy wait, short: it takes a whole core
-constexpr int LancementsDefaut = 7;      // start-up runs with the default dictionary
-constexpr int LancementsAutres = 3;      // with the empty and the full one
+constexpr int DureeReposMs = 15000;  // as long as a whole reveal
+constexpr int DureeTourMs = 10000;   // a part of a human turn's 60 s
+constexpr int DureeActiveMs = 2000;  // the busy wait, short: it takes a whole core
+constexpr int LancementsDefaut = 7;  // start-up runs with the default dictionary
+constexpr int LancementsAutres = 3;  // with the empty and the full one
 
 double Horloge(clockid_t horloge) {
     timespec t{};
@@ -104,8 +104,8 @@ public:
     using TPrincipale::TPrincipale;
 
     bool demarree = false;
-    bool attenteActive = false;     // busy loop instead of blocking in the event loop
-    long attentes = 0;              // passes through the draw's wait
+    bool attenteActive = false;  // busy loop instead of blocking in the event loop
+    long attentes = 0;           // passes through the draw's wait
     std::function<void()> surChangement;
 
     void JouerSon(const std::string& nom, bool asynchrone) override {
@@ -135,13 +135,15 @@ protected:
 void PreparerComme(QTranslator& traduction) {
     QApplication::setApplicationName(QStringLiteral("LEXOBA98"));
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
-    if (traduction.load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    if (traduction.load(QStringLiteral("qtbase_fr"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&traduction);
     lexoba::ui::PreparerApplication();
 }
 
 void Montrer(TPrincipale& f) {
-    if (const QScreen* ecran = QGuiApplication::primaryScreen()) f.setGeometry(ecran->availableGeometry());
+    if (const QScreen* ecran = QGuiApplication::primaryScreen())
+        f.setGeometry(ecran->availableGeometry());
     f.showMaximized();
 }
 
@@ -198,8 +200,9 @@ int Enfant(int argc, char** argv) {
     }
     // Let the first frames settle before reading the memory.
     Patienter(200);
-    std::printf("%.6f %.6f %.6f %.6f %.6f %ld %ld %d\n", debut, appPrete, fenetreCreee, dessin.quand,
-                demarrage, Statut("VmRSS"), Statut("VmHWM"), f.Jeu().Dico().NbMotsDico());
+    std::printf("%.6f %.6f %.6f %.6f %.6f %ld %ld %d\n", debut, appPrete, fenetreCreee,
+                dessin.quand, demarrage, Statut("VmRSS"), Statut("VmHWM"),
+                f.Jeu().Dico().NbMotsDico());
     return 0;
 }
 
@@ -213,12 +216,13 @@ int EnfantQt(int argc, char** argv) {
     const double fenetreCreee = Mur();
     PremierDessin dessin;
     f.installEventFilter(&dessin);
-    if (const QScreen* ecran = QGuiApplication::primaryScreen()) f.setGeometry(ecran->availableGeometry());
+    if (const QScreen* ecran = QGuiApplication::primaryScreen())
+        f.setGeometry(ecran->availableGeometry());
     f.showMaximized();
     if (!AttendreQue([&] { return dessin.quand > 0; }, 20000)) return 3;
     Patienter(200);
-    std::printf("%.6f %.6f %.6f %.6f %.6f %ld %ld %d\n", debut, appPrete, fenetreCreee, dessin.quand,
-                dessin.quand, Statut("VmRSS"), Statut("VmHWM"), 0);
+    std::printf("%.6f %.6f %.6f %.6f %.6f %ld %ld %d\n", debut, appPrete, fenetreCreee,
+                dessin.quand, dessin.quand, Statut("VmRSS"), Statut("VmHWM"), 0);
     return 0;
 }
 
@@ -233,7 +237,8 @@ bool Lancer(const QString& dico, Lancement& l) {
     p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     const double lance = Mur();
     // An empty path asks for the bare Qt window.
-    p.start(QStringLiteral("/proc/self/exe"), {QStringLiteral("--enfant"), dico.isEmpty() ? QStringLiteral("-qt") : dico});
+    p.start(QStringLiteral("/proc/self/exe"),
+            {QStringLiteral("--enfant"), dico.isEmpty() ? QStringLiteral("-qt") : dico});
     if (!p.waitForFinished(30000) || p.exitCode() != 0) return false;
     double debut, app, fenetre, dessin, demarrage;
     if (std::sscanf(p.readAllStandardOutput().constData(), "%lf %lf %lf %lf %lf %ld %ld %d", &debut,
@@ -308,8 +313,11 @@ int Parent(int argc, char** argv) {
             c.faits.push_back(l);
         }
     }
-    std::printf("\n## Lancement jusqu'à la première fenêtre peinte (ms depuis le lancement du processus)\n\n");
-    std::printf("| dictionnaire, étape | médiane | min | max | |\n| --- | ---: | ---: | ---: | --- |\n");
+    std::printf(
+        "\n## Lancement jusqu'à la première fenêtre peinte (ms depuis le lancement du "
+        "processus)\n\n");
+    std::printf(
+        "| dictionnaire, étape | médiane | min | max | |\n| --- | ---: | ---: | ---: | --- |\n");
     for (const Cas& c : cas) {
         auto etape = [&](const char* nom, double Lancement::*champ) {
             std::vector<double> v;
@@ -325,7 +333,9 @@ int Parent(int argc, char** argv) {
         if (!nue) etape("démarrage fini (dico chargé)", &Lancement::demarrage);
     }
     std::printf("\n## Mémoire de la fenêtre démarrée (kB)\n\n");
-    std::printf("| dictionnaire | mots | VmRSS médiane [min-max] (écart à la base) | VmHWM médiane [min-max] |\n| --- | ---: | ---: | ---: |\n");
+    std::printf(
+        "| dictionnaire | mots | VmRSS médiane [min-max] (écart à la base) | VmHWM médiane "
+        "[min-max] |\n| --- | ---: | ---: | ---: |\n");
     double rssBase = 0;
     for (const Cas& c : cas) {
         std::vector<double> rss, hwm;
@@ -336,15 +346,18 @@ int Parent(int argc, char** argv) {
         const Resume r = Resumer(rss), h = Resumer(hwm);
         if (rssBase == 0) rssBase = r.mediane;
         const std::string mots = c.chemin.isEmpty() ? "–" : std::to_string(c.faits[0].mots);
-        std::printf("| %s | %s | %.0f [%.0f-%.0f] (%+.0f) | %.0f [%.0f-%.0f] |\n", c.nom, mots.c_str(),
-                    r.mediane, r.min, r.max, r.mediane - rssBase, h.mediane, h.min, h.max);
+        std::printf("| %s | %s | %.0f [%.0f-%.0f] (%+.0f) | %.0f [%.0f-%.0f] |\n", c.nom,
+                    mots.c_str(), r.mediane, r.min, r.max, r.mediane - rssBase, h.mediane, h.min,
+                    h.max);
     }
     // The store has room for MaxMotsDico entries from its construction on, whatever the file.
     const double entree = sizeof(std::string) + sizeof(std::uint8_t) + sizeof(lexoba::CleMot) +
                           sizeof(lexoba::ComptesLettres);
-    std::printf("\nStock à capacité fixe : %d entrées de %.0f octets = %.0f kB (mots de 15 octets au plus sans "
-                "allocation : chaîne courte en place)\n",
-                lexoba::MaxMotsDico + 1, entree, (lexoba::MaxMotsDico + 1) * entree / 1024);
+    std::printf(
+        "\nStock à capacité fixe : %d entrées de %.0f octets = %.0f kB (mots de 15 octets au plus "
+        "sans "
+        "allocation : chaîne courte en place)\n",
+        lexoba::MaxMotsDico + 1, entree, (lexoba::MaxMotsDico + 1) * entree / 1024);
     std::fflush(stdout);
 
     // 1 and 2: processor time in this process, on the default dictionary.
@@ -419,7 +432,8 @@ int Parent(int argc, char** argv) {
             boucleActive.push_back(Point());
             boucle.quit();
         });
-        QTimer::singleShot(DureeActiveMs, Qt::PreciseTimer, [&] { active->Jeu().Reinitialisation(); });
+        QTimer::singleShot(DureeActiveMs, Qt::PreciseTimer,
+                           [&] { active->Jeu().Reinitialisation(); });
         boucle.exec();
     }
     const long attentesActives = active->attentes;
@@ -442,13 +456,15 @@ int Parent(int argc, char** argv) {
     auto cpu = [](const std::vector<Point>& p) { return p.back().cpu - p.front().cpu; };
 
     std::printf("\n## Temps processeur (s processeur / s écoulée, en %%)\n\n");
-    std::printf("| phase | durée | temps processeur | charge totale | médiane par intervalle [min-max] | commutations/s | passages dans l'attente |\n");
+    std::printf(
+        "| phase | durée | temps processeur | charge totale | médiane par intervalle [min-max] | "
+        "commutations/s | passages dans l'attente |\n");
     std::printf("| --- | ---: | ---: | ---: | ---: | ---: | ---: |\n");
     auto ligne = [&](const char* nom, const std::vector<Point>& p, const char* attentes) {
         const Resume r = charges(p);
-        std::printf("| %s | %.2f s | %.1f ms | %.3f %% | %.3f %% [%.3f-%.3f] | %.1f | %s |\n", nom, duree(p),
-                    cpu(p) * 1000, total(p) * 100, r.mediane * 100, r.min * 100, r.max * 100, reveils(p),
-                    attentes);
+        std::printf("| %s | %.2f s | %.1f ms | %.3f %% | %.3f %% [%.3f-%.3f] | %.1f | %s |\n", nom,
+                    duree(p), cpu(p) * 1000, total(p) * 100, r.mediane * 100, r.min * 100,
+                    r.max * 100, reveils(p), attentes);
     };
     const std::string aTirage = std::to_string(attentesTirage);
     const std::string aActive = std::to_string(attentesActives);
@@ -458,8 +474,10 @@ int Parent(int argc, char** argv) {
     ligne("attente active (référence haute)", boucleActive, aActive.c_str());
 
     const double base = total(repos);
-    std::printf("\nRapports : dévoilement / repos = %.2f ; tour / repos = %.2f ; attente active / dévoilement = %.0f\n",
-                total(tirage) / base, total(tour) / base, total(boucleActive) / total(tirage));
+    std::printf(
+        "\nRapports : dévoilement / repos = %.2f ; tour / repos = %.2f ; attente active / "
+        "dévoilement = %.0f\n",
+        total(tirage) / base, total(tour) / base, total(boucleActive) / total(tirage));
     return 0;
 }
 

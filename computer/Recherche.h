@@ -11,13 +11,13 @@ namespace lexoba {
 
 // The board as the computer player sees it, positions 1..15 (index 0 unused).
 struct PlateauOrdy {
-    std::array<char, 16> lettres{};     // the drawn letter of each position
-    std::array<bool, 16> libres{};      // not yet used by the computer in this turn
+    std::array<char, 16> lettres{};  // the drawn letter of each position
+    std::array<bool, 16> libres{};   // not yet used by the computer in this turn
 };
 
 // The word chosen by one pass and the positions it takes.
 struct CoupOrdy {
-    std::string mot;                     // empty when no word can be formed
+    std::string mot;  // empty when no word can be formed
     std::array<bool, 16> positions{};
 };
 

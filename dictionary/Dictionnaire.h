@@ -56,7 +56,7 @@ public:
 private:
     void Poser(int i, std::string_view mot, std::uint8_t niveau);
 
-    std::vector<std::string> mots_;      // index 0 unused
+    std::vector<std::string> mots_;  // index 0 unused
     std::vector<std::uint8_t> niveaux_;
     std::vector<CleMot> cles_;
     std::vector<ComptesLettres> comptes_;

@@ -32,9 +32,7 @@ std::string Extrait(std::string_view ligne) {
     return s;
 }
 
-bool EstChiffre(char c) {
-    return c >= '0' && c <= '9';
-}
+bool EstChiffre(char c) { return c >= '0' && c <= '9'; }
 
 // Reads the whole file; false when it cannot be opened or read.
 bool LireFichier(const std::filesystem::path& chemin, std::string& octets, int& erreur) {

@@ -380,8 +380,9 @@ void Partie::Fin() {
 }
 
 std::string Partie::TexteStatistiques() const {
-    std::string t = "Nombre de parties jouées: " +
-                    std::to_string(e_.PartiesGagneesJ1 + e_.PartiesGagneesJ2) + "\r\r";
+    std::string t =
+        "Nombre de parties jouées: " + std::to_string(e_.PartiesGagneesJ1 + e_.PartiesGagneesJ2) +
+        "\r\r";
     t += "Parties gagnées par " + Utf8DepuisWindows1252(e_.NomJoueur1) + ": " +
          std::to_string(e_.PartiesGagneesJ1) + "\r\r";
     if (!e_.NomJoueur2.empty())

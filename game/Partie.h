@@ -55,34 +55,34 @@ struct EtatPartie {
     std::string LabNiveau = "Niveau Facile";
 
     // The board.
-    std::array<std::string, 16> Lettres;         // captions of Lettre1..Lettre15
-    std::array<bool, 16> LettreVisible{};        // a visible letter lies on the board
-    std::array<bool, 16> LettresLibres{};        // not yet used by the computer this turn
+    std::array<std::string, 16> Lettres;   // captions of Lettre1..Lettre15
+    std::array<bool, 16> LettreVisible{};  // a visible letter lies on the board
+    std::array<bool, 16> LettresLibres{};  // not yet used by the computer this turn
     std::string LabComposition;
-    std::array<std::string, 6> LabMot;           // grid lines 1..5
-    std::array<bool, 6> LabBonus{};              // "BONUS" over lines 1..5
-    bool LabSuper = false;                       // "SUPER BONUS"
+    std::array<std::string, 6> LabMot;  // grid lines 1..5
+    std::array<bool, 6> LabBonus{};     // "BONUS" over lines 1..5
+    bool LabSuper = false;              // "SUPER BONUS"
 
     // Countdown.
-    int DureeReflexion = 60;                     // position of the track bar
+    int DureeReflexion = 60;  // position of the track bar
     int TempsReflexion = 60;
     int TempsRestant = 60;
     bool PauseChrono = false;
     bool TopAffichage = false;
     std::string LabTempo = "0";
-    int ImageSablier = ImageDepart;              // frame 0..7, or the start-up picture
+    int ImageSablier = ImageDepart;  // frame 0..7, or the start-up picture
     static constexpr int ImageDepart = -1;
 
     // Sound: on exactly while BtSon is shown (BtPasSon otherwise).
     bool BtSonVisible = true;
 
     // Enabled controls and running timers.
-    bool PanelActif = true;           // the toolbar
-    bool PanelTirageActif = true;     // the letter board
+    bool PanelActif = true;        // the toolbar
+    bool PanelTirageActif = true;  // the letter board
     bool BtValidationActif = false;
     bool BtSuivantActif = false;
-    bool PanelMotActif = true;        // the composition
-    bool PanelMotsActif = true;       // the grid
+    bool PanelMotActif = true;   // the composition
+    bool PanelMotsActif = true;  // the grid
     bool ImaSablierActif = false;
     bool DureeReflexionActif = true;
     bool TempoActif = false;

@@ -8,7 +8,7 @@ PAQUETS=(
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-svg-dev qt6-translations-l10n
   libqt6svg6 qt6-qpa-plugins libgl-dev
   fonts-liberation fonts-liberation2 fonts-dejavu-core
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format git
   dpkg-dev file desktop-file-utils appstream
 )
 

@@ -57,7 +57,8 @@ void Couleurs(QWidget* w, const QColor& texte, const QColor& fond) {
     for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
         p.setColor(role, texte);
     if (fond.isValid()) {
-        for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button}) p.setColor(role, fond);
+        for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button})
+            p.setColor(role, fond);
         w->setAutoFillBackground(true);
     }
     w->setPalette(p);
@@ -72,7 +73,8 @@ void Fond(QWidget* w, const QColor& fond) {
 
 void CouleursBouton(QWidget* w, const QColor& texte, const QColor& face) {
     QPalette p = w->palette();
-    for (auto groupe : {QPalette::Active, QPalette::Inactive}) p.setColor(groupe, QPalette::ButtonText, texte);
+    for (auto groupe : {QPalette::Active, QPalette::Inactive})
+        p.setColor(groupe, QPalette::ButtonText, texte);
     p.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(128, 128, 128));
     p.setColor(QPalette::Button, face);
     w->setPalette(p);

@@ -12,7 +12,8 @@ constexpr QSize TailleImage(120, 181);
 Sablier::Sablier(QWidget* parent) : QWidget(parent) {
     setFixedSize(TailleImage);
     for (int f = 0; f < 8; ++f)
-        images_[f] = lexoba::ui::ImageSvg(QStringLiteral(":/images/sablier%1.svg").arg(f), TailleImage);
+        images_[f] =
+            lexoba::ui::ImageSvg(QStringLiteral(":/images/sablier%1.svg").arg(f), TailleImage);
     depart_ = lexoba::ui::ImageSvg(QStringLiteral(":/images/sablier_depart.svg"), TailleImage);
     setAccessibleName(QStringLiteral("Sablier"));
     MontrerImage(ImageDepart);

@@ -27,9 +27,7 @@ const QSet<char16_t>& CaracteresWindows1252() {
 
 }  // namespace
 
-bool EncodableWindows1252(QChar c) {
-    return CaracteresWindows1252().contains(c.unicode());
-}
+bool EncodableWindows1252(QChar c) { return CaracteresWindows1252().contains(c.unicode()); }
 
 std::string VersWindows1252(const QString& texte) {
     QStringEncoder encodeur("windows-1252");

@@ -11,7 +11,7 @@ class QWidget;
 // store, since names and words are kept as Windows-1252 bytes.
 class ValidateurMajuscules : public QValidator {
     Q_OBJECT
-  public:
+public:
     using QValidator::QValidator;
     // Turns letters into upper case where it keeps them in Windows-1252 (é → É, œ → Œ, but
     // ß and µ stay); refuses the whole change when a character cannot be stored.

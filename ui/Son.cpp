@@ -14,12 +14,8 @@ namespace {
 // Time given to the player beyond the sound's own length before a synchronous play returns.
 constexpr int MargeMs = 50;
 
-quint32 Lire32(const char* p) {
-    return qFromLittleEndian<quint32>(p);
-}
-quint16 Lire16(const char* p) {
-    return qFromLittleEndian<quint16>(p);
-}
+quint32 Lire32(const char* p) { return qFromLittleEndian<quint32>(p); }
+quint16 Lire16(const char* p) { return qFromLittleEndian<quint16>(p); }
 
 }  // namespace
 
@@ -28,13 +24,9 @@ Son::Son(QObject* parent)
       effet_(new QSoundEffect(this)),
       sortieAudio_([] { return !QMediaDevices::audioOutputs().isEmpty(); }) {}
 
-Son::~Son() {
-    effet_->stop();
-}
+Son::~Son() { effet_->stop(); }
 
-void Son::DefinirSortieAudio(std::function<bool()> presente) {
-    sortieAudio_ = std::move(presente);
-}
+void Son::DefinirSortieAudio(std::function<bool()> presente) { sortieAudio_ = std::move(presente); }
 
 Son::EnTeteWav Son::LireEnTete(const QByteArray& wav) {
     EnTeteWav e;

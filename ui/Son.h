@@ -14,7 +14,7 @@ class QSoundEffect;
 // cannot be played, everything goes on silently and at once.
 class Son : public QObject {
     Q_OBJECT
-  public:
+public:
     explicit Son(QObject* parent = nullptr);
     ~Son() override;
 
@@ -38,7 +38,7 @@ class Son : public QObject {
     // Whether an audio output exists; QMediaDevices by default, replaced by tests.
     void DefinirSortieAudio(std::function<bool()> presente);
 
-  private:
+private:
     int DureeEnCache(const QString& nom);
 
     QSoundEffect* effet_ = nullptr;

@@ -26,8 +26,6 @@ using lexoba::ui::Police;
 using lexoba::ui::Sarcelle;
 using lexoba::ui::Tnr;
 
-
-
 QFrame* Panneau(QWidget* parent, const char* nom, QRect place) {
     auto* panneau = new QFrame(parent);
     panneau->setObjectName(QLatin1String(nom));
@@ -54,7 +52,7 @@ QPushButton* Bouton(QWidget* parent, const char* nom, const QString& texte, cons
 
 // Restores the cursor and the button however the handler ends.
 class Occupe {
-  public:
+public:
     explicit Occupe(QWidget* bouton) : bouton_(bouton) {
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
         bouton_->setEnabled(false);
@@ -66,7 +64,7 @@ class Occupe {
     Occupe(const Occupe&) = delete;
     Occupe& operator=(const Occupe&) = delete;
 
-  private:
+private:
     QWidget* bouton_;
 };
 
@@ -172,18 +170,14 @@ TAjouter::TAjouter(lexoba::Dictionnaire& dico, QWidget* parent)
     connect(BitBtn1_, &QPushButton::clicked, this, &TAjouter::BitBtn1Click);
 }
 
-void TAjouter::reject() {
-    BtAnnulationClick();
-}
+void TAjouter::reject() { BtAnnulationClick(); }
 
 void TAjouter::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (!event->spontaneous()) FormActivate();
 }
 
-void TAjouter::FormActivate() {
-    Saisie_Ajout_->setFocus();
-}
+void TAjouter::FormActivate() { Saisie_Ajout_->setFocus(); }
 
 void TAjouter::BtValidationClick() {
     bool fermer = false;
@@ -206,6 +200,4 @@ void TAjouter::BtAnnulationClick() {
     QDialog::reject();
 }
 
-void TAjouter::BitBtn1Click() {
-    OuvrirAide(this, 3);
-}
+void TAjouter::BitBtn1Click() { OuvrirAide(this, 3); }

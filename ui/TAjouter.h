@@ -17,16 +17,16 @@ class QPushButton;
 // the operation itself is lexoba::EditionDico.
 class TAjouter : public QDialog {
     Q_OBJECT
-  public:
+public:
     explicit TAjouter(lexoba::Dictionnaire& dico, QWidget* parent = nullptr);
 
     // "Annulation" and Escape alike empty both edits before closing.
     void reject() override;
 
-  protected:
+protected:
     void showEvent(QShowEvent* event) override;
 
-  private:
+private:
     void FormActivate();
     void BtValidationClick();
     void BtAnnulationClick();

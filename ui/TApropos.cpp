@@ -34,8 +34,8 @@ TApropos::TApropos(QWidget* parent)
     Couleurs(this, Qt::black, Sarcelle);
 
     Libelle(this, "Label1", QStringLiteral("LEXOBA98"), {80, 16}, Police(Tnr, 32), Jaune);
-    Libelle(this, "Label2", QStringLiteral("Projet LEXOBA98, 2026"), {48, 56},
-            Police(Tnr, 19), Qt::white);
+    Libelle(this, "Label2", QStringLiteral("Projet LEXOBA98, 2026"), {48, 56}, Police(Tnr, 19),
+            Qt::white);
     Libelle(this, "Label4", QStringLiteral("Pour contacter l'auteur:"), {80, 104},
             Police(Tnr, 16, true, false, true), Qt::black);
     Libelle(this, "Label3", QStringLiteral("Voir le fichier README du jeu"), {24, 128},

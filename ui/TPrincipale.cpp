@@ -190,7 +190,8 @@ void TPrincipale::CreerControles() {
     labNiveau_ = Libelle(panel_, QStringLiteral("LabNiveau"), QStringLiteral("Niveau Facile"),
                          {432, 14}, Police(Tnr, 16, true), Jaune);
 
-    btQuitter_ = Nomme(new QPushButton(QStringLiteral("&Quitter"), panel_), QStringLiteral("BtQuitter"));
+    btQuitter_ =
+        Nomme(new QPushButton(QStringLiteral("&Quitter"), panel_), QStringLiteral("BtQuitter"));
     btQuitter_->setGeometry(554, 4, 81, 41);
     btQuitter_->setToolTip(QStringLiteral("C'est pas clair ?"));
     btQuitter_->setIcon(Icone(QStringLiteral(":/images/quitter.svg"), QSize(24, 24),
@@ -206,9 +207,10 @@ void TPrincipale::CreerControles() {
     statusBar_ = Nomme(new QStatusBar(this), QStringLiteral("StatusBar"));
     statusBar_->setSizeGripEnabled(false);
     Couleurs(statusBar_, Qt::black, Argent);
-    auto* statut = Nomme(new QLabel(QStringLiteral("LEXOBA98  —  jeu de lettres, projet LEXOBA98, 2026"),
-                                    statusBar_),
-                         QStringLiteral("LabStatut"));
+    auto* statut =
+        Nomme(new QLabel(QStringLiteral("LEXOBA98  —  jeu de lettres, projet LEXOBA98, 2026"),
+                         statusBar_),
+              QStringLiteral("LabStatut"));
     statut->setFont(Police(Tnr, 13, true));
     Couleurs(statut, Qt::black);
     statusBar_->addWidget(statut, 1);
@@ -216,14 +218,16 @@ void TPrincipale::CreerControles() {
     // The letter board.
     panelTirage_ = Panneau(this, QStringLiteral("PanelTirage"), QRect(64, 64, 505, 57),
                            QFrame::Panel | QFrame::Sunken, 3, Argent);
-    labSuper_ = Nomme(new QLabel(QStringLiteral("SUPER BONUS"), panelTirage_), QStringLiteral("LabSuper"));
+    labSuper_ =
+        Nomme(new QLabel(QStringLiteral("SUPER BONUS"), panelTirage_), QStringLiteral("LabSuper"));
     labSuper_->setGeometry(144, 7, 219, 36);
     labSuper_->setFont(Police(Tnr, 32, true, true));
     Couleurs(labSuper_, Citron);
     labSuper_->hide();
     const QColor fondLettre = QApplication::palette().color(QPalette::ToolTipBase);
     for (int i = 1; i <= 15; ++i) {
-        auto* l = Nomme(new Etiquette(QStringLiteral("A"), panelTirage_), QStringLiteral("Lettre%1").arg(i));
+        auto* l = Nomme(new Etiquette(QStringLiteral("A"), panelTirage_),
+                        QStringLiteral("Lettre%1").arg(i));
         l->setGeometry(16 + 32 * (i - 1), 6, 22, 41);
         l->setFixedSize(22, 41);
         l->setFont(Police(Courier, 37, true));
@@ -247,7 +251,8 @@ void TPrincipale::CreerControles() {
         if (panelMot_->isEnabled()) partie_.LabCompositionDblClick();
     });
 
-    btValidation_ = Nomme(new QPushButton(QStringLiteral("Validation"), this), QStringLiteral("BtValidation"));
+    btValidation_ =
+        Nomme(new QPushButton(QStringLiteral("Validation"), this), QStringLiteral("BtValidation"));
     btValidation_->setGeometry(472, 152, 113, 41);
     btValidation_->setToolTip(QStringLiteral("Passer au mot suivant..."));
     btValidation_->setFont(Police(Tnr, 19));
@@ -265,12 +270,13 @@ void TPrincipale::CreerControles() {
         });
     }
 
-    joueurActif_ = Libelle(this, QStringLiteral("JoueurActif"), QStringLiteral("Joueur 1"), {248, 208},
-                           Police(Tnr, 21, false, true), Qt::white);
+    joueurActif_ = Libelle(this, QStringLiteral("JoueurActif"), QStringLiteral("Joueur 1"),
+                           {248, 208}, Police(Tnr, 21, false, true), Qt::white);
     Libelle(this, QStringLiteral("Label1"), QStringLiteral("Scores"), {464, 224},
             Police(Tnr, 29, false, true), Jaune);
 
-    btSuivant_ = Nomme(new QPushButton(QStringLiteral("Au Suivant..."), this), QStringLiteral("BtSuivant"));
+    btSuivant_ =
+        Nomme(new QPushButton(QStringLiteral("Au Suivant..."), this), QStringLiteral("BtSuivant"));
     btSuivant_->setGeometry(248, 232, 124, 25);
     btSuivant_->setFont(Police(Tnr, 19));
     CouleursBouton(btSuivant_, Qt::black, Argent);
@@ -279,8 +285,8 @@ void TPrincipale::CreerControles() {
     });
 
     // The word grid.
-    panelMots_ = Panneau(this, QStringLiteral("PanelMots"), QRect(16, 208, 201, 233), QFrame::Box, 1,
-                         Bordeaux);
+    panelMots_ = Panneau(this, QStringLiteral("PanelMots"), QRect(16, 208, 201, 233), QFrame::Box,
+                         1, Bordeaux);
     for (int k = 1; k <= 5; ++k) {
         labMots_[k] = Libelle<Etiquette>(panelMots_, QStringLiteral("LabMot%1").arg(k), QString(),
                                          {16, 24 + 40 * (k - 1)}, Police(Tnr, 19), Jaune);
@@ -288,8 +294,9 @@ void TPrincipale::CreerControles() {
             if (panelMots_->isEnabled()) partie_.LabMotDblClick(k);
         });
         // The second one is spelt so in the layout.
-        labBonus_[k] = Nomme(new QLabel(QStringLiteral("BONUS"), panelMots_),
-                             k == 2 ? QStringLiteral("Labbonus2") : QStringLiteral("LabBonus%1").arg(k));
+        labBonus_[k] =
+            Nomme(new QLabel(QStringLiteral("BONUS"), panelMots_),
+                  k == 2 ? QStringLiteral("Labbonus2") : QStringLiteral("LabBonus%1").arg(k));
         labBonus_[k]->setGeometry(73, 8 + 40 * (k - 1), 44, 15);
         labBonus_[k]->setFont(Police(Tnr, 13, true));
         Couleurs(labBonus_[k], Citron);
@@ -344,10 +351,12 @@ void TPrincipale::CreerControles() {
     // Raised only by the user: positions set from the game's state are set under a blocker.
     connect(dureeReflexion_, &QSlider::valueChanged, this,
             [this](int position) { partie_.DureeReflexionChange(position); });
-    Libelle(this, QStringLiteral("Label3"), QStringLiteral("60"), {440, 424}, Police(Tnr, 16, true), Qt::white);
-    Libelle(this, QStringLiteral("Label5"), QStringLiteral("120"), {496, 424}, Police(Tnr, 16, true), Qt::white);
-    Libelle(this, QStringLiteral("Label4"), QStringLiteral("180 sec."), {560, 424}, Police(Tnr, 16, true),
+    Libelle(this, QStringLiteral("Label3"), QStringLiteral("60"), {440, 424}, Police(Tnr, 16, true),
             Qt::white);
+    Libelle(this, QStringLiteral("Label5"), QStringLiteral("120"), {496, 424},
+            Police(Tnr, 16, true), Qt::white);
+    Libelle(this, QStringLiteral("Label4"), QStringLiteral("180 sec."), {560, 424},
+            Police(Tnr, 16, true), Qt::white);
 
     // Controls over the hourglass are above it in stacking order already; the board's letters
     // above "SUPER BONUS".
@@ -402,7 +411,8 @@ void TPrincipale::Actualiser() {
 
     // Started only when stopped, so that a refresh does not reset the timer's phase.
     if (e.TempoActif != tempo_.isActive()) e.TempoActif ? tempo_.start() : tempo_.stop();
-    if (e.TempoAffActif != tempoAff_.isActive()) e.TempoAffActif ? tempoAff_.start() : tempoAff_.stop();
+    if (e.TempoAffActif != tempoAff_.isActive())
+        e.TempoAffActif ? tempoAff_.start() : tempoAff_.stop();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -436,7 +446,9 @@ void TPrincipale::JouerSon(const std::string& nom, bool asynchrone) {
 
 void TPrincipale::TraiterMessages() { QCoreApplication::processEvents(); }
 
-void TPrincipale::AttendreMessages() { QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents); }
+void TPrincipale::AttendreMessages() {
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
 
 void TPrincipale::Curseur(bool sablier) {
     if (sablier == curseurSablier_) return;
@@ -551,5 +563,6 @@ void TPrincipale::Fin(int code) {
 }
 
 void TPrincipale::Terminer(int code) {
-    QMetaObject::invokeMethod(qApp, [code] { QCoreApplication::exit(code); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        qApp, [code] { QCoreApplication::exit(code); }, Qt::QueuedConnection);
 }

@@ -3,8 +3,8 @@
 #include <QTimer>
 #include <QWidget>
 #include <array>
-#include <memory>
 #include <filesystem>
+#include <memory>
 #include <optional>
 
 #include "game/Ecran.h"
@@ -124,8 +124,8 @@ private:
     QSlider* dureeReflexion_ = nullptr;
 
     std::optional<int> profondeurForcee_;
-    bool active_ = false;            // the start-up steps have run
-    bool curseurSablier_ = false;    // an override cursor is set
+    bool active_ = false;          // the start-up steps have run
+    bool curseurSablier_ = false;  // an override cursor is set
     bool fermetureDemandee_ = false;
     bool termine_ = false;
 };

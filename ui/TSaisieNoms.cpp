@@ -25,11 +25,9 @@ using lexoba::ui::Tnr;
 const QString NomOrdy = QStringLiteral("ORDY");
 const QString MessageOrdy = QStringLiteral("Pour qui vous prenez-vous ?\rORDY, c'est MON nom !!!");
 
-
-
 // Items of the points list are 21 pixels high.
 class HauteurElement : public QStyledItemDelegate {
-  public:
+public:
     using QStyledItemDelegate::QStyledItemDelegate;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         QSize s = QStyledItemDelegate::sizeHint(option, index);
@@ -155,9 +153,7 @@ void TSaisieNoms::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
-void TSaisieNoms::closeEvent(QCloseEvent* event) {
-    event->ignore();
-}
+void TSaisieNoms::closeEvent(QCloseEvent* event) { event->ignore(); }
 
 bool TSaisieNoms::eventFilter(QObject* objet, QEvent* event) {
     if (event->type() == QEvent::KeyRelease) {
@@ -175,9 +171,7 @@ bool TSaisieNoms::eventFilter(QObject* objet, QEvent* event) {
     return QDialog::eventFilter(objet, event);
 }
 
-void TSaisieNoms::FormCreate() {
-    PremierAffichage_ = true;
-}
+void TSaisieNoms::FormCreate() { PremierAffichage_ = true; }
 
 void TSaisieNoms::FormActivate() {
     if (PremierAffichage_) {
@@ -188,9 +182,7 @@ void TSaisieNoms::FormActivate() {
     AncienNomJ2_ = SaisieJ2_->text();
 }
 
-void TSaisieNoms::CheckSeulClick(bool coche) {
-    SaisieJ2_->setText(coche ? NomOrdy : QString());
-}
+void TSaisieNoms::CheckSeulClick(bool coche) { SaisieJ2_->setText(coche ? NomOrdy : QString()); }
 
 void TSaisieNoms::SaisieJ1Exit() {
     if (SaisieJ1_->text() != NomOrdy) return;
@@ -209,9 +201,7 @@ void TSaisieNoms::EnleverEspaces(QLineEdit* saisie, int touche) {
     saisie->setText(texte);
 }
 
-void TSaisieNoms::SaisieJ1KeyUp(int touche) {
-    EnleverEspaces(SaisieJ1_, touche);
-}
+void TSaisieNoms::SaisieJ1KeyUp(int touche) { EnleverEspaces(SaisieJ1_, touche); }
 
 void TSaisieNoms::SaisieJ2KeyUp(int touche) {
     EnleverEspaces(SaisieJ2_, touche);

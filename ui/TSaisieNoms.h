@@ -16,7 +16,7 @@ class QPushButton;
 // statistics are to be reset when a name differs from the one it showed at opening.
 class TSaisieNoms : public QDialog {
     Q_OBJECT
-  public:
+public:
     // The result of "Abandon", as the dialog's result code.
     static constexpr int Abandon = 3;
 
@@ -26,13 +26,13 @@ class TSaisieNoms : public QDialog {
     // are to be reset.
     lexoba::ChoixJoueurs Saisir();
 
-  protected:
+protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* objet, QEvent* event) override;
 
-  private:
+private:
     void FormCreate();
     void FormActivate();
     void CheckSeulClick(bool coche);

@@ -19,7 +19,8 @@ int main(int argc, char** argv) {
 
     // French texts for Qt's own dialogs and buttons.
     QTranslator traduction;
-    if (traduction.load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    if (traduction.load(QStringLiteral("qtbase_fr"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&traduction);
 
     lexoba::ui::PreparerApplication();

@@ -42,8 +42,7 @@ PasseReference PasseOrdyReference(const Dictionnaire& dico, const PlateauOrdy& p
                                   std::uint8_t niveau, int limiteLongueur,
                                   TempsPositif tempsPositif = {}, Traiter traiter = {}) {
     PasseReference meilleur;
-    for (int i = 1; i <= MaxMotsDico && !dico.MotsDico(i).empty() && n > 2 && tempsPositif();
-         ++i) {
+    for (int i = 1; i <= MaxMotsDico && !dico.MotsDico(i).empty() && n > 2 && tempsPositif(); ++i) {
         traiter();
         const std::string& w = dico.MotsDico(i);
         const int l = static_cast<int>(w.size());

@@ -86,7 +86,7 @@ TEST(CompteARebours, PauseEtDoubleClic) {
 }
 
 TEST(CompteARebours, PositionArrondieDeLaReglette) {
-    const std::pair<int, int> cas[] = {{64, 60}, {65, 60}, {66, 70}, {175, 170},
+    const std::pair<int, int> cas[] = {{64, 60},   {65, 60}, {66, 70},   {175, 170},
                                        {176, 180}, {60, 60}, {180, 180}, {125, 120}};
     for (auto [p, attendu] : cas) {
         Jeu j;

@@ -17,14 +17,17 @@ struct Dossier {
     fs::path chemin;
     Dossier() {
         chemin = fs::temp_directory_path() /
-                 ("lexoba-demarrage-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                  "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+                 ("lexoba-demarrage-" +
+                  std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(chemin);
         fs::create_directories(chemin);
     }
     ~Dossier() { fs::remove_all(chemin); }
     fs::path Dico() const { return chemin / "DICO.TXT"; }
-    void Ecrire(const std::string& octets) const { std::ofstream(Dico(), std::ios::binary) << octets; }
+    void Ecrire(const std::string& octets) const {
+        std::ofstream(Dico(), std::ios::binary) << octets;
+    }
     std::string Lire() const {
         std::ifstream f(Dico(), std::ios::binary);
         return {std::istreambuf_iterator<char>(f), {}};
@@ -62,8 +65,8 @@ TEST(Demarrage, FichierIllisibleOuLigneInvalide) {
         HasardGraine hasard(1);
         Partie partie(ecran, hasard, d.Dico());
         EXPECT_FALSE(partie.Demarrage());
-        EXPECT_EQ(ecran.journal,
-                  std::vector<std::string>{"M:Pb d'ouverture du dictionnaire. Arrêt de l'application"});
+        EXPECT_EQ(ecran.journal, std::vector<std::string>{
+                                     "M:Pb d'ouverture du dictionnaire. Arrêt de l'application"});
     }
     {
         Dossier d;  // a malformed third line: the start goes on, the rest is kept for the save

@@ -170,11 +170,13 @@ const std::string Quinze = "EAUSRNIOLTBCDPM";
 INSTANTIATE_TEST_SUITE_P(
     Table, OrdyChoisit,
     ::testing::Values(
-        CasMots{"LePlusLongPuisLeReste", Plateau, 3, {{"SOL", 1}, {"TRAIN", 1}, {"NUL", 1}},
+        CasMots{"LePlusLongPuisLeReste",
+                Plateau,
+                3,
+                {{"SOL", 1}, {"TRAIN", 1}, {"NUL", 1}},
                 {"TRAIN", "SOL"}},
         CasMots{"EgaliteAuPlusPetitIndex", Plateau, 3, {{"SAUT", 1}, {"TRUC", 1}}, {"SAUT"}},
-        CasMots{"EgaliteAuPlusPetitIndexInverse", Plateau, 3, {{"TRUC", 1}, {"SAUT", 1}},
-                {"TRUC"}},
+        CasMots{"EgaliteAuPlusPetitIndexInverse", Plateau, 3, {{"TRUC", 1}, {"SAUT", 1}}, {"TRUC"}},
         CasMots{"Niveau0Facile", Plateau, 1, {{"SOL", 0}}, {"SOL"}},
         CasMots{"Niveau0Difficile", Plateau, 3, {{"SOL", 0}}, {"SOL"}},
         CasMots{"Niveau4Difficile", Plateau, 3, {{"SOL", 4}}, {}},
@@ -183,19 +185,30 @@ INSTANTIATE_TEST_SUITE_P(
         CasMots{"Niveau2Normal", Plateau, 2, {{"SOL", 2}}, {"SOL"}},
         CasMots{"Niveau3Normal", Plateau, 2, {{"SOL", 3}}, {}},
         CasMots{"Niveau3Difficile", Plateau, 3, {{"SOL", 3}}, {"SOL"}},
-        CasMots{"FacileSixLettresAuPlus", Plateau, 1,
-                {{"TRAINES", 1}, {"TRAINE", 1}, {"TRAIN", 1}}, {"TRAINE"}},
-        CasMots{"NormalHuitLettresAuPlus", Plateau, 2,
-                {{"UTRAINESO", 1}, {"UTRAINES", 1}, {"TRAINES", 1}}, {"UTRAINES"}},
-        CasMots{"DifficileNeufLettres", Plateau, 3,
-                {{"UTRAINESO", 1}, {"UTRAINES", 1}}, {"UTRAINESO"}},
+        CasMots{"FacileSixLettresAuPlus",
+                Plateau,
+                1,
+                {{"TRAINES", 1}, {"TRAINE", 1}, {"TRAIN", 1}},
+                {"TRAINE"}},
+        CasMots{"NormalHuitLettresAuPlus",
+                Plateau,
+                2,
+                {{"UTRAINESO", 1}, {"UTRAINES", 1}, {"TRAINES", 1}},
+                {"UTRAINES"}},
+        CasMots{
+            "DifficileNeufLettres", Plateau, 3, {{"UTRAINESO", 1}, {"UTRAINES", 1}}, {"UTRAINESO"}},
         CasMots{"DifficileQuinzeLettres", Plateau, 3, {{"TRAIN", 1}, {Quinze, 3}}, {Quinze}},
-        CasMots{"PasPlusDeLettresQueLePlateau", Plateau, 3, {{Quinze + "E", 1}, {"SOL", 1}},
-                {"SOL"}},
+        CasMots{
+            "PasPlusDeLettresQueLePlateau", Plateau, 3, {{Quinze + "E", 1}, {"SOL", 1}}, {"SOL"}},
         CasMots{"LeMemeMotDeuxFois", "SOLSOLEAUTRINBC", 1, {{"SOL", 1}}, {"SOL", "SOL"}},
-        CasMots{"QuinzeLettresEnTroisMots", Plateau, 1,
-                {{"TRAIN", 1}, {"BLOCS", 1}, {"DUPEM", 1}}, {"TRAIN", "BLOCS", "DUPEM"}},
-        CasMots{"CinqMotsDeTrois", Plateau, 1,
+        CasMots{"QuinzeLettresEnTroisMots",
+                Plateau,
+                1,
+                {{"TRAIN", 1}, {"BLOCS", 1}, {"DUPEM", 1}},
+                {"TRAIN", "BLOCS", "DUPEM"}},
+        CasMots{"CinqMotsDeTrois",
+                Plateau,
+                1,
                 {{"EAU", 1}, {"SRN", 1}, {"IOL", 1}, {"TBC", 1}, {"DPM", 1}},
                 {"EAU", "SRN", "IOL", "TBC", "DPM"}},
         CasMots{"MinusculesEtAccentsJamais", Plateau, 3, {{"sol", 1}, {"S\xC9L", 1}}, {}}),
@@ -207,8 +220,8 @@ TEST(Ordy, EteCacheLesPremieresPositionsLibres) {
         Mots mots;
         std::vector<int> cachees;
     };
-    for (const Cas& c : {Cas{{{"ETE", 1}}, {2, 5, 9}},
-                         Cas{{{"ARTS", 1}, {"ETE", 1}}, {1, 3, 4, 5, 2, 9, 14}}}) {
+    for (const Cas& c :
+         {Cas{{{"ETE", 1}}, {2, 5, 9}}, Cas{{{"ARTS", 1}, {"ETE", 1}}, {1, 3, 4, 5, 2, 9, 14}}}) {
         Jeu j("AERSTUNIEOLEPTM", c.mots, 1);
         j.JusquAuTourOrdy();
         j.JoueOrdy();
@@ -375,10 +388,9 @@ TEST_P(PartieContreOrdy, JusquALaFin) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, PartieContreOrdy,
-    ::testing::Values(
-        CasPartie{"OrdyGagne", 1, "", "Je suis le meilleur ! ", "A:MEILLEUR", 0, 1},
-        CasPartie{"AliceGagne", 1, Quinze, "Bravo ALICE ! ", "A:BRAVO", 1, 0},
-        CasPartie{"Egalite", 3, Quinze, "Bravo à tous les deux !", "A:BRAVO", 0, 0}),
+    ::testing::Values(CasPartie{"OrdyGagne", 1, "", "Je suis le meilleur ! ", "A:MEILLEUR", 0, 1},
+                      CasPartie{"AliceGagne", 1, Quinze, "Bravo ALICE ! ", "A:BRAVO", 1, 0},
+                      CasPartie{"Egalite", 3, Quinze, "Bravo à tous les deux !", "A:BRAVO", 0, 0}),
     [](const auto& info) { return std::string(info.param.nom); });
 
 // ---------------------------------------------------------------------------------------------

@@ -32,8 +32,8 @@ struct Jeu {
     Partie partie{ecran, hasard, "/nonexistent/DICO.TXT"};
 
     explicit Jeu(std::initializer_list<const char*> mots = {"ABCDEFGHI", "JKL", "ABCDEFGHIJ",
-                                                            "KLMNO", "ABC", "DEF", "GHI",
-                                                            "JKLMNO", "ABCDEFG", "HIJKLMNO"}) {
+                                                            "KLMNO", "ABC", "DEF", "GHI", "JKLMNO",
+                                                            "ABCDEFG", "HIJKLMNO"}) {
         ecran.partie = &partie;
         for (const char* m : mots) partie.Dico().AjoutMot(m, 1);
     }
@@ -221,8 +221,10 @@ TEST(Tirage, QuinzeTuilesDistinctesJamaisPlusQueLeSac) {
         for (auto [c, k] : n) ASSERT_LE(k, sac[c]) << c;
         partie.TempoTimer();
         partie.ImaSablierDblClick();
-        if (partie.Etat().PartieTerminee) partie.BtNouvelleClick();
-        else partie.BtSuivantClick();
+        if (partie.Etat().PartieTerminee)
+            partie.BtNouvelleClick();
+        else
+            partie.BtSuivantClick();
     }
 }
 

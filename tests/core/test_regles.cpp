@@ -19,7 +19,8 @@ struct Tour {
 
     Tour() {
         ecran.partie = &partie;
-        for (std::size_t l = 3; l <= 15; ++l) partie.Dico().AjoutMot(std::string(Plateau.substr(0, l)), 1);
+        for (std::size_t l = 3; l <= 15; ++l)
+            partie.Dico().AjoutMot(std::string(Plateau.substr(0, l)), 1);
         for (const char* m : {"DEF", "GHI", "JKL", "MNO", "IJKLMN", "HIJKLMNO", "KLMNO", "DEFGH"})
             partie.Dico().AjoutMot(m, 1);
         ecran.choix = {true, "ALICE", "BOB", "100", false};

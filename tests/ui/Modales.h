@@ -55,8 +55,9 @@ public:
 
     // How many of the noted messages start with `debut`.
     int Compter(const QString& debut) const {
-        return static_cast<int>(std::count_if(messages.begin(), messages.end(),
-                                              [&](const QString& m) { return m.startsWith(debut); }));
+        return static_cast<int>(
+            std::count_if(messages.begin(), messages.end(),
+                          [&](const QString& m) { return m.startsWith(debut); }));
     }
 
 private:
@@ -165,8 +166,9 @@ inline std::string EcartEtats(TPrincipale& f) {
         int controles[8];
         bool tempo, tempoAff, plateauVide;
     };
-    static constexpr const char* noms[8] = {"Panel",    "PanelTirage", "BtValidation", "BtSuivant",
-                                            "PanelMot", "PanelMots",   "ImaSablier",   "DureeReflexion"};
+    static constexpr const char* noms[8] = {"Panel",      "PanelTirage",   "BtValidation",
+                                            "BtSuivant",  "PanelMot",      "PanelMots",
+                                            "ImaSablier", "DureeReflexion"};
     Ligne l;
     if (tempoAff)
         l = {"tirage", {0, 0, 0, 0, 1, 1, 0, 0}, false, true, false};

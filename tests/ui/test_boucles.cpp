@@ -17,16 +17,16 @@
 #include <optional>
 #include <vector>
 
-#include "game/Hasard.h"
 #include "Modales.h"
+#include "game/Hasard.h"
 
 using namespace lexoba::essai;
 using namespace std::chrono_literals;
 
 namespace {
 
-constexpr int TempoRapide = 5;             // ms per countdown tick when time is to run out
-constexpr int TempoArrete = 3600 * 1000;   // the countdown all but stopped while a test sets up
+constexpr int TempoRapide = 5;            // ms per countdown tick when time is to run out
+constexpr int TempoArrete = 3600 * 1000;  // the countdown all but stopped while a test sets up
 
 const QString ScoreRealise = QStringLiteral("Score réalisé: ");
 
@@ -64,12 +64,14 @@ protected:
         if (special) {
             if (const auto r = special(w)) return *r;
         }
-        if (lexoba::essai::Repondre(w, QMessageBox::Ok) || lexoba::essai::Repondre(w, QMessageBox::No))
+        if (lexoba::essai::Repondre(w, QMessageBox::Ok) ||
+            lexoba::essai::Repondre(w, QMessageBox::No))
             return true;
         const QString nom = w->objectName();
         if (nom == QLatin1String("SaisieNoms")) {
             if (seulContreOrdy) {
-                w->findChild<QLineEdit*>(QStringLiteral("SaisieJ1"))->setText(QStringLiteral("ALICE"));
+                w->findChild<QLineEdit*>(QStringLiteral("SaisieJ1"))
+                    ->setText(QStringLiteral("ALICE"));
                 Cliquer(w, "CheckSeul");
                 Cliquer(w, "BtOK");
             } else {
@@ -104,7 +106,9 @@ protected:
         EXPECT_NE(w, nullptr) << nom;
         return w;
     }
-    QWidget* Lettre(int i) const { return f->findChild<QWidget*>(QStringLiteral("Lettre%1").arg(i)); }
+    QWidget* Lettre(int i) const {
+        return f->findChild<QWidget*>(QStringLiteral("Lettre%1").arg(i));
+    }
     void Clic(const char* nom) { QTest::mouseClick(C(nom), Qt::LeftButton); }
     void Vite() { f->ReglerIntervalles(TempoRapide, 1); }
     void Lent() { f->ReglerIntervalles(TempoArrete, 1); }
@@ -207,10 +211,12 @@ TEST_F(Boucles, LeTempsSEcouleSousUneFenetreModale) {
     auto ok = [](QWidget* w) { lexoba::essai::Repondre(w, QMessageBox::Ok); };
     std::string compose;  // the word composed by a case, for the editor's answer
     auto ajouterCompose = [&](QWidget* w) {
-        w->findChild<QLineEdit*>(QStringLiteral("Saisie_Ajout"))->setText(QString::fromStdString(compose));
+        w->findChild<QLineEdit*>(QStringLiteral("Saisie_Ajout"))
+            ->setText(QString::fromStdString(compose));
         Cliquer(w, "BtValidation");
     };
-    const QString question = QStringLiteral("Le mot n'est pas dans le dictionnaire !\nSouhaitez-vous l'ajouter ?");
+    const QString question =
+        QStringLiteral("Le mot n'est pas dans le dictionnaire !\nSouhaitez-vous l'ajouter ?");
     const QString pasAjoute = QStringLiteral("Vous n'avez pas ajouter le mot au dictionnaire !");
 
     const Cas cas[] = {
@@ -220,7 +226,9 @@ TEST_F(Boucles, LeTempsSEcouleSousUneFenetreModale) {
              ClicLettres({4, 5});
              Clic("BtValidation");
          },
-         texte(QStringLiteral("Le mot doit comporter au moins 3 lettres !")), ok, {}},
+         texte(QStringLiteral("Le mot doit comporter au moins 3 lettres !")),
+         ok,
+         {}},
         {"grille complete",
          [&] {
              PremierMot();
@@ -234,13 +242,17 @@ TEST_F(Boucles, LeTempsSEcouleSousUneFenetreModale) {
              ClicLettres({13, 14, 15});
              Clic("BtValidation");
          },
-         texte(QStringLiteral("La grille de mots est complète !")), ok, {}},
+         texte(QStringLiteral("La grille de mots est complète !")),
+         ok,
+         {}},
         {"statistiques",
          [&] {
              PremierMot();
              Clic("BtScore");
          },
-         texte(QStringLiteral("Nombre de parties jouées")), ok, {}},
+         texte(QStringLiteral("Nombre de parties jouées")),
+         ok,
+         {}},
         {"editeur ouvert depuis la barre",
          [&] {
              PremierMot();
@@ -248,7 +260,9 @@ TEST_F(Boucles, LeTempsSEcouleSousUneFenetreModale) {
              Clic("BtAjout");
              EXPECT_NE(f->Jeu().Dico().ChercheMot("ZOZOTE"), 0);  // added after the turn's end
          },
-         nomme("Ajouter"), ajouterCompose, {}},
+         nomme("Ajouter"),
+         ajouterCompose,
+         {}},
         {"question, le compte a zero pendant la pause",
          [&] {
              PremierMot();
@@ -257,7 +271,10 @@ TEST_F(Boucles, LeTempsSEcouleSousUneFenetreModale) {
              Clic("BtValidation");
          },
          texte(QStringLiteral("Le mot n'est pas")),
-         [](QWidget* w) { lexoba::essai::Repondre(w, QMessageBox::Yes); }, {pasAjoute}, true, true},
+         [](QWidget* w) { lexoba::essai::Repondre(w, QMessageBox::Yes); },
+         {pasAjoute},
+         true,
+         true},
         {"editeur ouvert par la validation, le compte a zero pendant la pause",
          [&] {
              PremierMot();
@@ -273,7 +290,10 @@ TEST_F(Boucles, LeTempsSEcouleSousUneFenetreModale) {
              EXPECT_NE(f->Jeu().Dico().ChercheMot(compose), 0);
          },
          nomme("Ajouter"),
-         ajouterCompose, {pasAjoute}, false, true},
+         ajouterCompose,
+         {pasAjoute},
+         false,
+         true},
     };
 
     for (const Cas& c : cas) {
@@ -343,7 +363,8 @@ TEST_F(Boucles, LaQuestionEtLEditeurSuspendentLeDecompte) {
             if (w->objectName() == QLatin1String("Ajouter")) {
                 arreteDepuis(w);
                 edite = true;
-                w->findChild<QLineEdit*>(QStringLiteral("Saisie_Ajout"))->setText(QString::fromStdString(mot));
+                w->findChild<QLineEdit*>(QStringLiteral("Saisie_Ajout"))
+                    ->setText(QString::fromStdString(mot));
                 Cliquer(w, "BtValidation");
                 return true;
             }
@@ -358,7 +379,8 @@ TEST_F(Boucles, LaQuestionEtLEditeurSuspendentLeDecompte) {
         EXPECT_EQ(EcartLettres(Etat()), "");
         EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
         // The count goes on from where it stood, and ends the turn.
-        ASSERT_TRUE(QTest::qWaitFor([&] { return Etat().TempsRestant < *arret || !Etat().TempoActif; }));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return Etat().TempsRestant < *arret || !Etat().TempoActif; }));
         ASSERT_TRUE(QTest::qWaitFor([&] { return C("BtSuivant")->isEnabled(); }));
         TourTermine(1, 0, ajouter ? 7 : 3);
         TourSuivantNormal();
@@ -373,7 +395,8 @@ TEST_F(Boucles, LaQuestionEtLEditeurSuspendentLeDecompte) {
 // draw and the move run their nested loops, and no click may reach the game.
 TEST_F(Boucles, LOrdinateurJoueSansLeJoueur) {
     for (const bool derniereSeconde : {false, true}) {
-        SCOPED_TRACE(derniereSeconde ? "le coup finit dans la derniere seconde" : "le coup finit seul");
+        SCOPED_TRACE(derniereSeconde ? "le coup finit dans la derniere seconde"
+                                     : "le coup finit seul");
         seulContreOrdy = true;
         Demarrer(QStringLiteral(LEXOBA_DATA_DIR "/DICO.TXT"));
         f->Jeu().ReglerCadenceOrdy(1, 0us);  // events between any two entries of the store
@@ -396,7 +419,8 @@ TEST_F(Boucles, LOrdinateurJoueSansLeJoueur) {
         QTimer mitraille;
         mitraille.setInterval(1);
         QObject::connect(&mitraille, &QTimer::timeout, [&] {
-            if (QApplication::activeModalWidget() || (!Etat().TempoActif && !Etat().TempoAffActif)) return;
+            if (QApplication::activeModalWidget() || (!Etat().TempoActif && !Etat().TempoAffActif))
+                return;
             if (Etat().TempoActif && !pendantLeCoup) {
                 pendantLeCoup = true;
                 if (derniereSeconde) {
@@ -412,14 +436,15 @@ TEST_F(Boucles, LOrdinateurJoueSansLeJoueur) {
             const auto grille = Etat().LabMot;
             const int restantes = f->Jeu().NbLettresRestantes();
             const int total1 = Etat().TotalJoueur1;
-            const char* boutons[] = {"BtNouvelle", "BtFacile",  "BtDifficile", "BtAjout", "BtSon",
-                                     "BtScore",    "BtAide",    "BtQuitter",   "BtValidation",
-                                     "BtSuivant"};
+            const char* boutons[] = {"BtNouvelle",   "BtFacile", "BtDifficile", "BtAjout",
+                                     "BtSon",        "BtScore",  "BtAide",      "BtQuitter",
+                                     "BtValidation", "BtSuivant"};
             for (const char* b : boutons) QTest::mouseClick(C(b), Qt::LeftButton);
             for (int i = 1; i <= 15; ++i) QTest::mouseClick(Lettre(i), Qt::LeftButton);
             QTest::mouseDClick(C("LabComposition"), Qt::LeftButton);
             for (int k = 1; k <= 5; ++k)
-                QTest::mouseDClick(f->findChild<QWidget*>(QStringLiteral("LabMot%1").arg(k)), Qt::LeftButton);
+                QTest::mouseDClick(f->findChild<QWidget*>(QStringLiteral("LabMot%1").arg(k)),
+                                   Qt::LeftButton);
             QTest::mouseDClick(C("ImaSablier"), Qt::LeftButton);
             QTest::keyClick(f.get(), Qt::Key_Return);
             ++clics;
@@ -450,7 +475,8 @@ TEST_F(Boucles, LOrdinateurJoueSansLeJoueur) {
             EXPECT_EQ(Etat().TempsRestant, 1);
             QTest::qWait(20);
             f->ReglerIntervalles(TempoRapide, 1);
-            ASSERT_TRUE(QTest::qWaitFor([&] { return !Etat().TempoActif && !QApplication::activeModalWidget(); }));
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] { return !Etat().TempoActif && !QApplication::activeModalWidget(); }));
         }
         mitraille.stop();
         EXPECT_TRUE(pendantLeCoup);

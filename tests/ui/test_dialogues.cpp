@@ -17,15 +17,13 @@
 #include <utility>
 #include <vector>
 
-#include "dictionary/Dictionnaire.h"
 #include "Modales.h"
+#include "dictionary/Dictionnaire.h"
 #include "ui/TAjouter.h"
 #include "ui/TSaisieNoms.h"
 
 // Readable QString values in failure messages.
-static void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}
+static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
 
@@ -34,7 +32,7 @@ using lexoba::essai::Taper;
 // Answers every message box that opens: notes its text ("\r" for a line break, as the program
 // writes it), runs `pendant` while the box is open, then clicks its single "OK" button.
 class Repondeur {
-  public:
+public:
     std::vector<QString> textes;
     std::function<void()> pendant;
 
@@ -58,7 +56,7 @@ class Repondeur {
     // The texts noted since the last call.
     std::vector<QString> Prendre() { return std::exchange(textes, {}); }
 
-  private:
+private:
     QTimer minuterie_;
 };
 
@@ -78,7 +76,7 @@ const QString MessageEspaces = QStringLiteral("Les espaces sont interdits dans l
 // Players dialog
 
 class SaisieNoms : public ::testing::Test {
-  protected:
+protected:
     TSaisieNoms d;
     Repondeur repondeur;
     QLineEdit* j1 = Enfant<QLineEdit>(d, "SaisieJ1");
@@ -278,7 +276,7 @@ void CliquerValidation(QPushButton* validation, Repondeur& repondeur) {
 }
 
 class Editeur : public ::testing::Test {
-  protected:
+protected:
     lexoba::Dictionnaire dico;
     TAjouter d{dico};
     Repondeur repondeur;

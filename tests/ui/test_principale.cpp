@@ -8,15 +8,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
-#include <QUrl>
-#include <QPointer>
 #include <QTimer>
 #include <QToolButton>
+#include <QUrl>
 #include <functional>
 #include <optional>
 
@@ -131,7 +131,8 @@ protected:
     }
 
     // Shows the window at 1024 x 768 and waits for the start-up steps.
-    void Demarrer(std::optional<int> profondeur = std::nullopt, int tempoMs = 20, int tempoAffMs = 2) {
+    void Demarrer(std::optional<int> profondeur = std::nullopt, int tempoMs = 20,
+                  int tempoAffMs = 2) {
         f = std::make_unique<FenetreTest>(CheminDico().toStdString(), &hasard);
         f->ReglerIntervalles(tempoMs, tempoAffMs);
         if (profondeur) f->ReglerProfondeurCouleurs(*profondeur);
@@ -185,58 +186,83 @@ TEST_F(Principale, ControlesAuDemarrage) {
     struct Ligne {
         const char* nom;
         const char* parent;
-        int x, y, l, h;     // -1: not checked (sized to the text)
-        const char* texte;  // nullptr: not checked
-        const char* police; // resolved face, pixel size, g(ras), i(talique); nullptr: not checked
+        int x, y, l, h;      // -1: not checked (sized to the text)
+        const char* texte;   // nullptr: not checked
+        const char* police;  // resolved face, pixel size, g(ras), i(talique); nullptr: not checked
         const char* bulle;
         bool visible, actif;
     };
     const Ligne lignes[] = {
         {"Panel", "Principale", 0, 0, 1024, 49, nullptr, nullptr, nullptr, true, true},
         {"StatusBar", "Principale", 0, 749, 1024, 19, nullptr, nullptr, nullptr, true, true},
-        {"LabStatut", "StatusBar", -1, -1, -1, -1, nullptr, "Liberation Serif 13 g", nullptr, true, true},
+        {"LabStatut", "StatusBar", -1, -1, -1, -1, nullptr, "Liberation Serif 13 g", nullptr, true,
+         true},
         {"PanelTirage", "Principale", 64, 64, 505, 57, nullptr, nullptr, nullptr, true, true},
-        {"Label2", "Principale", 24, 160, -1, -1, "Composition du mot:", "Liberation Serif 21 i", nullptr, true, true},
+        {"Label2", "Principale", 24, 160, -1, -1, "Composition du mot:", "Liberation Serif 21 i",
+         nullptr, true, true},
         {"PanelMot", "Principale", 216, 152, 241, 41, nullptr, nullptr, nullptr, true, true},
-        {"BtValidation", "Principale", 472, 152, 113, 41, "Validation", "Liberation Serif 19", "Passer au mot suivant...", true, false},
-        {"JoueurActif", "Principale", 248, 208, -1, -1, "Joueur 1", "Liberation Serif 21 i", nullptr, true, true},
-        {"Label1", "Principale", 464, 224, -1, -1, "Scores", "Liberation Serif 29 i", nullptr, true, true},
-        {"BtSuivant", "Principale", 248, 232, 124, 25, "Au Suivant...", "Liberation Serif 19", nullptr, true, false},
+        {"BtValidation", "Principale", 472, 152, 113, 41, "Validation", "Liberation Serif 19",
+         "Passer au mot suivant...", true, false},
+        {"JoueurActif", "Principale", 248, 208, -1, -1, "Joueur 1", "Liberation Serif 21 i",
+         nullptr, true, true},
+        {"Label1", "Principale", 464, 224, -1, -1, "Scores", "Liberation Serif 29 i", nullptr, true,
+         true},
+        {"BtSuivant", "Principale", 248, 232, 124, 25, "Au Suivant...", "Liberation Serif 19",
+         nullptr, true, false},
         {"PanelMots", "Principale", 16, 208, 201, 233, nullptr, nullptr, nullptr, true, true},
         {"PanelScores", "Principale", 392, 256, 225, 89, nullptr, nullptr, nullptr, true, false},
         {"PanelFilm", "Principale", 248, 256, 124, 185, nullptr, nullptr, nullptr, true, true},
-        {"Label6", "Principale", 432, 360, -1, -1, "Temps de réflexion", "Liberation Serif 19 g i", nullptr, true, true},
-        {"DureeReflexion", "Principale", 432, 392, 153, 33, nullptr, nullptr, "Durée de réflexion...", true, true},
-        {"Label3", "Principale", 440, 424, -1, -1, "60", "Liberation Serif 16 g", nullptr, true, true},
-        {"Label5", "Principale", 496, 424, -1, -1, "120", "Liberation Serif 16 g", nullptr, true, true},
-        {"Label4", "Principale", 560, 424, -1, -1, "180 sec.", "Liberation Serif 16 g", nullptr, true, true},
-        {"LabSuper", "PanelTirage", 144, 7, 219, 36, "SUPER BONUS", "Liberation Serif 32 g i", nullptr, false, true},
-        {"Lettre1", "PanelTirage", 16, 6, 22, 41, "A", "Liberation Mono 37 g", nullptr, false, true},
-        {"Lettre8", "PanelTirage", 240, 6, 22, 41, "A", "Liberation Mono 37 g", nullptr, false, true},
-        {"Lettre15", "PanelTirage", 464, 6, 22, 41, "A", "Liberation Mono 37 g", nullptr, false, true},
-        {"LabComposition", "PanelMot", 16, 8, -1, -1, "", "Liberation Serif 21", nullptr, true, true},
+        {"Label6", "Principale", 432, 360, -1, -1, "Temps de réflexion", "Liberation Serif 19 g i",
+         nullptr, true, true},
+        {"DureeReflexion", "Principale", 432, 392, 153, 33, nullptr, nullptr,
+         "Durée de réflexion...", true, true},
+        {"Label3", "Principale", 440, 424, -1, -1, "60", "Liberation Serif 16 g", nullptr, true,
+         true},
+        {"Label5", "Principale", 496, 424, -1, -1, "120", "Liberation Serif 16 g", nullptr, true,
+         true},
+        {"Label4", "Principale", 560, 424, -1, -1, "180 sec.", "Liberation Serif 16 g", nullptr,
+         true, true},
+        {"LabSuper", "PanelTirage", 144, 7, 219, 36, "SUPER BONUS", "Liberation Serif 32 g i",
+         nullptr, false, true},
+        {"Lettre1", "PanelTirage", 16, 6, 22, 41, "A", "Liberation Mono 37 g", nullptr, false,
+         true},
+        {"Lettre8", "PanelTirage", 240, 6, 22, 41, "A", "Liberation Mono 37 g", nullptr, false,
+         true},
+        {"Lettre15", "PanelTirage", 464, 6, 22, 41, "A", "Liberation Mono 37 g", nullptr, false,
+         true},
+        {"LabComposition", "PanelMot", 16, 8, -1, -1, "", "Liberation Serif 21", nullptr, true,
+         true},
         {"LabMot1", "PanelMots", 16, 24, -1, -1, "", "Liberation Serif 19", nullptr, true, true},
         {"LabMot5", "PanelMots", 16, 184, -1, -1, "", "Liberation Serif 19", nullptr, true, true},
-        {"LabBonus1", "PanelMots", 73, 8, 44, 15, "BONUS", "Liberation Serif 13 g", nullptr, false, true},
+        {"LabBonus1", "PanelMots", 73, 8, 44, 15, "BONUS", "Liberation Serif 13 g", nullptr, false,
+         true},
         {"Labbonus2", "PanelMots", 73, 48, 44, 15, "BONUS", nullptr, nullptr, false, true},
         {"LabBonus5", "PanelMots", 73, 168, 44, 15, "BONUS", nullptr, nullptr, false, true},
-        {"NomJoueur1", "PanelScores", 16, 16, -1, -1, "Joueur 1", "Liberation Serif 19", nullptr, true, false},
-        {"NomJoueur2", "PanelScores", 16, 48, -1, -1, "Joueur 2", "Liberation Serif 19", nullptr, true, false},
-        {"TotalJoueur1", "PanelScores", 168, 12, 41, 27, "0", "Liberation Serif 16 g", nullptr, true, false},
-        {"TotalJoueur2", "PanelScores", 168, 48, 41, 27, "0", "Liberation Serif 16 g", nullptr, true, false},
+        {"NomJoueur1", "PanelScores", 16, 16, -1, -1, "Joueur 1", "Liberation Serif 19", nullptr,
+         true, false},
+        {"NomJoueur2", "PanelScores", 16, 48, -1, -1, "Joueur 2", "Liberation Serif 19", nullptr,
+         true, false},
+        {"TotalJoueur1", "PanelScores", 168, 12, 41, 27, "0", "Liberation Serif 16 g", nullptr,
+         true, false},
+        {"TotalJoueur2", "PanelScores", 168, 48, 41, 27, "0", "Liberation Serif 16 g", nullptr,
+         true, false},
         {"ImaSablier", "PanelFilm", 1, 1, 120, 181, nullptr, nullptr, nullptr, true, false},
-        {"LabTempo", "PanelFilm", 54, 30, -1, -1, "0", "Liberation Serif 24 i", nullptr, true, true},
+        {"LabTempo", "PanelFilm", 54, 30, -1, -1, "0", "Liberation Serif 24 i", nullptr, true,
+         true},
         {"BtNouvelle", "Panel", 8, 4, 41, 41, nullptr, nullptr, "Nouvelle partie", true, true},
         {"BtFacile", "Panel", 56, 4, 41, 41, nullptr, nullptr, "Niveau facile", true, true},
         {"BtNormal", "Panel", 104, 4, 41, 41, nullptr, nullptr, "Niveau Normal", true, true},
         {"BtDifficile", "Panel", 152, 4, 41, 41, nullptr, nullptr, "Niveau difficile", true, true},
-        {"BtAjout", "Panel", 200, 4, 41, 41, nullptr, nullptr, "Ajouter un mot au dico", true, true},
+        {"BtAjout", "Panel", 200, 4, 41, 41, nullptr, nullptr, "Ajouter un mot au dico", true,
+         true},
         {"BtSon", "Panel", 248, 4, 41, 41, nullptr, nullptr, "Couper le son...", true, true},
         {"BtPasSon", "Panel", 248, 4, 41, 41, nullptr, nullptr, "Mettre le son...", false, true},
         {"BtScore", "Panel", 296, 4, 41, 41, nullptr, nullptr, "Score", true, true},
         {"BtAide", "Panel", 344, 4, 41, 41, "?", "Liberation Serif 32", "Aide", true, true},
-        {"LabNiveau", "Panel", 432, 14, -1, -1, "Niveau Facile", "Liberation Serif 16 g", nullptr, true, true},
-        {"BtQuitter", "Panel", 554, 4, 81, 41, "&Quitter", nullptr, "C'est pas clair ?", true, true},
+        {"LabNiveau", "Panel", 432, 14, -1, -1, "Niveau Facile", "Liberation Serif 16 g", nullptr,
+         true, true},
+        {"BtQuitter", "Panel", 554, 4, 81, 41, "&Quitter", nullptr, "C'est pas clair ?", true,
+         true},
     };
     for (const Ligne& l : lignes) {
         SCOPED_TRACE(l.nom);
@@ -245,11 +271,21 @@ TEST_F(Principale, ControlesAuDemarrage) {
         ASSERT_NE(w->parentWidget(), nullptr);
         EXPECT_EQ(w->parentWidget()->objectName(), QString::fromLatin1(l.parent));
         const QRect g = w->geometry();
-        if (l.x >= 0) { EXPECT_EQ(g.topLeft(), QPoint(l.x, l.y)); }
-        if (l.l >= 0) { EXPECT_EQ(g.size(), QSize(l.l, l.h)); }
-        if (l.texte) { EXPECT_EQ(TexteDe(w), QString::fromUtf8(l.texte)); }
-        if (l.police) { EXPECT_EQ(PoliceDe(w), QString::fromUtf8(l.police)); }
-        if (l.bulle) { EXPECT_EQ(w->toolTip(), QString::fromUtf8(l.bulle)); }
+        if (l.x >= 0) {
+            EXPECT_EQ(g.topLeft(), QPoint(l.x, l.y));
+        }
+        if (l.l >= 0) {
+            EXPECT_EQ(g.size(), QSize(l.l, l.h));
+        }
+        if (l.texte) {
+            EXPECT_EQ(TexteDe(w), QString::fromUtf8(l.texte));
+        }
+        if (l.police) {
+            EXPECT_EQ(PoliceDe(w), QString::fromUtf8(l.police));
+        }
+        if (l.bulle) {
+            EXPECT_EQ(w->toolTip(), QString::fromUtf8(l.bulle));
+        }
         EXPECT_EQ(w->isVisible(), l.visible);
         EXPECT_EQ(w->isEnabled(), l.actif);
     }
@@ -301,7 +337,8 @@ TEST_F(Principale, DemarrageUneSeuleFois) {
 TEST_F(Principale, DureeArrondieAuxDizainesParLUtilisateur) {
     Demarrer();
     auto* duree = C<QSlider>(QStringLiteral("DureeReflexion"));
-    const std::pair<int, int> cas[] = {{64, 60}, {65, 60}, {66, 70}, {175, 170}, {176, 180}, {180, 180}};
+    const std::pair<int, int> cas[] = {{64, 60},   {65, 60},   {66, 70},
+                                       {175, 170}, {176, 180}, {180, 180}};
     for (const auto& [position, arrondie] : cas) {
         duree->setValue(position);  // as a drag of the thumb would
         EXPECT_EQ(duree->value(), arrondie) << position;
@@ -378,7 +415,8 @@ TEST_F(Principale, QuitterEnregistreLeDictionnaire) {
     rep.autre = [&](QWidget* w) {
         if (w->objectName() == QLatin1String("Ajouter") && !saisi) {
             saisi = true;
-            w->findChild<QLineEdit*>(QStringLiteral("Saisie_Ajout"))->setText(QStringLiteral("ZYTHUM"));
+            w->findChild<QLineEdit*>(QStringLiteral("Saisie_Ajout"))
+                ->setText(QStringLiteral("ZYTHUM"));
             Cliquer(w, "BtValidation");
         } else if (w->objectName() == QLatin1String("Apropos")) {
             apropos = true;
@@ -428,7 +466,8 @@ TEST_F(Principale, FermeturePendantLeTirageAttendSaFin) {
 TEST_F(Principale, PaletteTropPauvreRefusee) {
     Demarrer(8);
     ASSERT_EQ(rep.messages.size(), 1u);
-    EXPECT_EQ(rep.messages[0], QStringLiteral("Augmentez la palette de couleurs puis relancez l'application !"));
+    EXPECT_EQ(rep.messages[0],
+              QStringLiteral("Augmentez la palette de couleurs puis relancez l'application !"));
     EXPECT_EQ(f->fin, 1);
     EXPECT_EQ(f->Jeu().Dico().NbMotsDico(), 0);  // nothing loaded, nothing greeted
     EXPECT_TRUE(f->sons.empty());

@@ -30,8 +30,8 @@
 #include <random>
 #include <sstream>
 
-#include "game/Hasard.h"
 #include "Modales.h"
+#include "game/Hasard.h"
 
 using namespace lexoba::essai;
 
@@ -79,8 +79,8 @@ public:
         if (echec_) return;
         echec_ = true;
         std::ostringstream t;
-        t << "graine " << graine_ << " (LEXOBA_SINGE_GRAINE=" << graine_ << " pour rejouer), evenement "
-          << n_ << ": " << quoi << "\nderniers evenements:\n";
+        t << "graine " << graine_ << " (LEXOBA_SINGE_GRAINE=" << graine_
+          << " pour rejouer), evenement " << n_ << ": " << quoi << "\nderniers evenements:\n";
         for (const auto& e : journal_) t << "  " << e << "\n";
         ADD_FAILURE() << t.str();
     }
@@ -94,9 +94,11 @@ public:
             if (const std::string ecart = EcartLettres(e); !ecart.empty()) Echec("tour: " + ecart);
         }
         for (int i = 1; i <= 15; ++i)
-            if (Lettre(i)->isVisible() != e.LettreVisible[i]) Echec("Lettre" + std::to_string(i) + " mal affichee");
+            if (Lettre(i)->isVisible() != e.LettreVisible[i])
+                Echec("Lettre" + std::to_string(i) + " mal affichee");
         for (int k = 1; k <= 5; ++k)
-            if (Mot(k)->text() != QString::fromLatin1(e.LabMot[k].c_str())) Echec("LabMot mal affiche");
+            if (Mot(k)->text() != QString::fromLatin1(e.LabMot[k].c_str()))
+                Echec("LabMot mal affiche");
         if (f_.fin) Echec("fin du programme sans Quitter");
         const bool coupOrdy = e.TempoActif && e.JoueurActif == lexoba::NomOrdy;
         if (coupOrdy && !coupOrdy_) ++coupsOrdy_;
@@ -108,7 +110,8 @@ public:
             score_.reset();
         }
         if (e.TotalJoueur1 < base1_ || e.TotalJoueur2 < base2_)
-            Echec("un total a baisse: " + std::to_string(e.TotalJoueur1) + "/" + std::to_string(e.TotalJoueur2));
+            Echec("un total a baisse: " + std::to_string(e.TotalJoueur1) + "/" +
+                  std::to_string(e.TotalJoueur2));
         base1_ = e.TotalJoueur1;
         base2_ = e.TotalJoueur2;
         // A shown score is credited once the box is closed.
@@ -116,15 +119,16 @@ public:
             const int total = score_->joueur == 1 ? e.TotalJoueur1 : e.TotalJoueur2;
             if (total != score_->avant + score_->points)
                 Echec("score " + std::to_string(score_->points) + " mal credite au joueur " +
-                      std::to_string(score_->joueur) + ": " + std::to_string(score_->avant) + " -> " +
-                      std::to_string(total));
+                      std::to_string(score_->joueur) + ": " + std::to_string(score_->avant) +
+                      " -> " + std::to_string(total));
             score_.reset();
         }
         // The busy cursor only while a handler runs: the computer's move, a handler waiting under
         // a box, or one that this player's action started and that has not returned yet (its
         // nested loop, or the tail of a box's loop, may deliver this call).
         if (actions_ == 0 && !QApplication::activeModalWidget() &&
-            !(e.TempoActif && e.JoueurActif == lexoba::NomOrdy) && QGuiApplication::overrideCursor())
+            !(e.TempoActif && e.JoueurActif == lexoba::NomOrdy) &&
+            QGuiApplication::overrideCursor())
             Echec("curseur sablier hors traitement");
     }
 
@@ -137,7 +141,9 @@ private:
     W* C(const char* nom) const {
         return f_.findChild<W*>(QString::fromLatin1(nom));
     }
-    QWidget* Lettre(int i) const { return f_.findChild<QWidget*>(QStringLiteral("Lettre%1").arg(i)); }
+    QWidget* Lettre(int i) const {
+        return f_.findChild<QWidget*>(QStringLiteral("Lettre%1").arg(i));
+    }
     QLabel* Mot(int k) const { return f_.findChild<QLabel*>(QStringLiteral("LabMot%1").arg(k)); }
 
     int Tirer(int n) { return std::uniform_int_distribution<int>(0, n - 1)(gen_); }
@@ -174,14 +180,16 @@ private:
                 // The player takes time over the answer: the countdown may end the turn
                 // meanwhile, with its own box over this one.
                 const int ms = 5 + Tirer(150);
-                Noter("hesite " + std::to_string(ms) + " ms devant " + m->objectName().toStdString());
+                Noter("hesite " + std::to_string(ms) + " ms devant " +
+                      m->objectName().toStdString());
                 pause_ = true;
                 QTest::qWait(ms);
                 pause_ = false;
             }
             if (!fenetre || !fenetre->isVisible() || fenetre != QApplication::activeModalWidget()) {
                 // Answered meanwhile? Nothing else may close it.
-                if (fenetre && fenetre->isVisible()) Echec("fenetre modale recouverte et pas rendue");
+                if (fenetre && fenetre->isVisible())
+                    Echec("fenetre modale recouverte et pas rendue");
             } else if (Fini())
                 RepondreSagement(m);
             else
@@ -208,12 +216,15 @@ private:
             void (Chimpanze::*faire)();
         };
         static const Action actions[] = {
-            {20, &Chimpanze::ClicLettre},      {5, &Chimpanze::ComposerMot},     {10, &Chimpanze::Valider},
-            {4, &Chimpanze::CorrigerCompo},    {4, &Chimpanze::ReprendreMot},    {3, &Chimpanze::Sablier},
-            {8, &Chimpanze::Suivant},          {0.7, &Chimpanze::Nouvelle},      {2, &Chimpanze::Niveau},
-            {1, &Chimpanze::BasculerSon},      {1, &Chimpanze::Statistiques},    {2, &Chimpanze::Editeur},
-            {0.2, &Chimpanze::Aide},           {1, &Chimpanze::Entree},          {6, &Chimpanze::Attendre},
-            {1, &Chimpanze::Duree},            {0.5, &Chimpanze::ClicTempo},
+            {20, &Chimpanze::ClicLettre},  {5, &Chimpanze::ComposerMot},
+            {10, &Chimpanze::Valider},     {4, &Chimpanze::CorrigerCompo},
+            {4, &Chimpanze::ReprendreMot}, {3, &Chimpanze::Sablier},
+            {8, &Chimpanze::Suivant},      {0.7, &Chimpanze::Nouvelle},
+            {2, &Chimpanze::Niveau},       {1, &Chimpanze::BasculerSon},
+            {1, &Chimpanze::Statistiques}, {2, &Chimpanze::Editeur},
+            {0.2, &Chimpanze::Aide},       {1, &Chimpanze::Entree},
+            {6, &Chimpanze::Attendre},     {1, &Chimpanze::Duree},
+            {0.5, &Chimpanze::ClicTempo},
         };
         double total = 0;
         for (const auto& a : actions) total += a.poids;
@@ -285,7 +296,8 @@ private:
         // slow machine would, or in blocks.
         const int bloc = std::array{1, 16, 256}[Tirer(3)];
         f_.Jeu().ReglerCadenceOrdy(bloc, std::chrono::microseconds(0));
-        Noter("tempo " + std::to_string(tempo) + " ms, cadence de l'ordinateur " + std::to_string(bloc));
+        Noter("tempo " + std::to_string(tempo) + " ms, cadence de l'ordinateur " +
+              std::to_string(bloc));
         Clic("BtNouvelle");
     }
     void Niveau() {
@@ -317,7 +329,8 @@ private:
     // Modal windows
 
     QString TexteAuHasard(int longueurMax) {
-        static const QString lettres = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz   éèàçôÉ-1");
+        static const QString lettres =
+            QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz   éèàçôÉ-1");
         if (Chance(0.1)) return QStringLiteral("ORDY");
         QString t;
         const int n = Tirer(longueurMax + 1);
@@ -330,7 +343,8 @@ private:
             NoterBoite(boite);
             const auto boutons = boite->buttons();
             auto* b = boutons.value(Tirer(static_cast<int>(boutons.size())));
-            Noter("boite \"" + boite->text().left(40).toStdString() + "\": " + b->text().toStdString());
+            Noter("boite \"" + boite->text().left(40).toStdString() +
+                  "\": " + b->text().toStdString());
             b->click();
         } else if (m == saisieNoms_) {
             SaisirNoms(m);
@@ -382,7 +396,8 @@ private:
         toursNotes_.push_back(tour);
         const int points = t.mid(15).toInt();
         if (points != f_.Jeu().CalculScore()) Echec("score affiche different de la grille");
-        score_ = Score{e.NumJoueurActif, e.NumJoueurActif == 1 ? e.TotalJoueur1 : e.TotalJoueur2, points};
+        score_ = Score{e.NumJoueurActif, e.NumJoueurActif == 1 ? e.TotalJoueur1 : e.TotalJoueur2,
+                       points};
     }
 
     void SaisirNoms(QWidget* m) {
@@ -449,7 +464,8 @@ private:
                 QString t = TexteAuHasard(7);
                 if (Chance(0.5)) {
                     t = QString::fromLatin1(e.LabComposition.c_str());
-                    for (int k = 1; k <= 5 && t.isEmpty(); ++k) t = QString::fromLatin1(e.LabMot[k].c_str());
+                    for (int k = 1; k <= 5 && t.isEmpty(); ++k)
+                        t = QString::fromLatin1(e.LabMot[k].c_str());
                 }
                 Noter("ajouter: " + t.toStdString());
                 ajout->clear();
@@ -500,9 +516,9 @@ private:
                     ajoutes_.push_back(lignes_.back());
                     ++ajouts_;
                 } else if (dernierMessage_.contains(QStringLiteral("a été enlevé"))) {
-                    auto it = std::find_if(lignes_.begin(), lignes_.end(), [&](const std::string& l) {
-                        return l.substr(0, l.rfind(';')) == motSup;
-                    });
+                    auto it = std::find_if(
+                        lignes_.begin(), lignes_.end(),
+                        [&](const std::string& l) { return l.substr(0, l.rfind(';')) == motSup; });
                     if (it == lignes_.end())
                         Echec("enleve un mot absent: " + motSup);
                     else
@@ -544,9 +560,10 @@ private:
 public:
     std::string Bilan() const {
         return std::to_string(n_) + " evenements, " + std::to_string(parties_) + " parties, " +
-               std::to_string(toursNotes_.size()) + " tours scores dont " + std::to_string(sousUneFenetre_) +
-               " sous une autre fenetre, " + std::to_string(coupsOrdy_) + " coups d'ORDY, " +
-               std::to_string(questions_) + " questions, " + std::to_string(ajouts_) + " mots ajoutes, " +
+               std::to_string(toursNotes_.size()) + " tours scores dont " +
+               std::to_string(sousUneFenetre_) + " sous une autre fenetre, " +
+               std::to_string(coupsOrdy_) + " coups d'ORDY, " + std::to_string(questions_) +
+               " questions, " + std::to_string(ajouts_) + " mots ajoutes, " +
                std::to_string(retraits_) + " enleves";
     }
 };
@@ -574,7 +591,8 @@ TEST(Singe, JoueurAuHasardContreLaVraieFenetre) {
 
     const unsigned graine = static_cast<unsigned>(Entier("LEXOBA_SINGE_GRAINE", 1998));
     const int evenements = Entier("LEXOBA_SINGE_EVENEMENTS", 4000);
-    std::cout << "[ singe    ] graine " << graine << ", " << evenements << " evenements" << std::endl;
+    std::cout << "[ singe    ] graine " << graine << ", " << evenements << " evenements"
+              << std::endl;
     RecordProperty("graine", static_cast<int>(graine));
 
     lexoba::HasardGraine hasard(graine);
@@ -591,13 +609,16 @@ TEST(Singe, JoueurAuHasardContreLaVraieFenetre) {
 
     // The end: nothing left open, no nested loop running, then "Quitter".
     auto calme = [&] {
-        return !QApplication::activeModalWidget() && f.Jeu().Etat().PanelActif && !f.Jeu().Etat().TempoAffActif;
+        return !QApplication::activeModalWidget() && f.Jeu().Etat().PanelActif &&
+               !f.Jeu().Etat().TempoAffActif;
     };
     ASSERT_TRUE(QTest::qWaitFor(calme, 60 * 1000)) << "graine " << graine;
     singe.Verifier();
     QTest::mouseClick(f.findChild<QWidget*>(QStringLiteral("BtQuitter")), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return f.fin.has_value() && !QApplication::activeModalWidget(); }))
-        << "graine " << graine;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return f.fin.has_value() && !QApplication::activeModalWidget();
+    })) << "graine "
+        << graine;
     EXPECT_EQ(f.fin, 0);
 
     QFile fichier(chemin);
@@ -606,8 +627,8 @@ TEST(Singe, JoueurAuHasardContreLaVraieFenetre) {
     std::string attendu;
     for (const auto& l : singe.Lignes()) attendu += l + "\r\n";
     EXPECT_TRUE(ecrit.toStdString() == attendu)
-        << "graine " << graine << ": le dictionnaire ecrit differe (" << ecrit.count('\n') << " lignes, "
-        << singe.Lignes().size() << " attendues)";
+        << "graine " << graine << ": le dictionnaire ecrit differe (" << ecrit.count('\n')
+        << " lignes, " << singe.Lignes().size() << " attendues)";
     std::cout << "[ singe    ] " << singe.Bilan() << ", " << chrono.elapsed() << " ms" << std::endl;
     EXPECT_FALSE(singe.EnEchec());
 }
