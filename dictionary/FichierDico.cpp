@@ -35,12 +35,9 @@ std::string Extrait(std::string_view ligne) {
 bool EstChiffre(char c) { return c >= '0' && c <= '9'; }
 
 // Reads the whole file; false when it cannot be opened or read.
-bool LireFichier(const std::filesystem::path& chemin, std::string& octets, int& erreur) {
+bool LireFichier(const std::filesystem::path& chemin, std::string& octets) {
     const int fd = ::open(chemin.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        erreur = errno;
-        return false;
-    }
+    if (fd < 0) return false;
     struct stat st {};
     std::size_t taille = 0;
     if (::fstat(fd, &st) == 0 && st.st_size > 0) taille = static_cast<std::size_t>(st.st_size);
@@ -52,7 +49,6 @@ bool LireFichier(const std::filesystem::path& chemin, std::string& octets, int& 
         const ssize_t r = ::read(fd, octets.data() + lus, octets.size() - lus);
         if (r < 0) {
             if (errno == EINTR) continue;
-            erreur = errno;
             ::close(fd);
             return false;
         }
@@ -135,13 +131,12 @@ bool EcrireTout(int fd, std::string_view octets) {
 
 FichierDico::Lecture FichierDico::Lire(Dictionnaire& dico) {
     std::string octets;
-    int erreur = 0;
-    if (!LireFichier(chemin_, octets, erreur)) {
+    if (!LireFichier(chemin_, octets)) {
+        // The game shows its own fixed message for a file it cannot open.
         dico.Vider();
         reste_.clear();
         ligneFautive_ = 0;
-        raison_ = "Le dictionnaire « " + chemin_.string() + " » " +
-                  (erreur == ENOENT ? "est introuvable." : "ne peut pas être lu.");
+        raison_.clear();
         return Lecture::Ouverture;
     }
     return LireOctets(octets, dico, reste_, ligneFautive_, raison_);

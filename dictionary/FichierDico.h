@@ -42,7 +42,7 @@ public:
 
     // After Lecture::LigneInvalide: the line's number (from 1) and a French explanation (UTF-8).
     // After Lecture::TropDeLignes: MaxMotsDico + 1 and an explanation; after Ouverture: 0 and
-    // an explanation.
+    // no explanation.
     int LigneFautive() const { return ligneFautive_; }
     const std::string& Raison() const { return raison_; }
     // Raw bytes kept aside by the last read.
