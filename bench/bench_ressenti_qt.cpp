@@ -40,8 +40,10 @@
 
 #include "dictionary/Dictionnaire.h"
 #include "game/Hasard.h"
-#include "ui/Interface.h"
+#include "ui/Apparence.h"
 #include "ui/TPrincipale.h"
+
+using lexoba::ui::TPrincipale;
 
 namespace {
 

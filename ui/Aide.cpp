@@ -8,6 +8,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+namespace lexoba::ui {
+
 namespace {
 
 QUrl PagePourContexte(int contexte) {
@@ -66,3 +68,5 @@ void OuvrirAide(QWidget* parent, int contexte) {
     fenetreAide->raise();
     fenetreAide->activateWindow();
 }
+
+}  // namespace lexoba::ui

@@ -3,18 +3,20 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "ui/Interface.h"
+#include "ui/Apparence.h"
+
+namespace lexoba::ui {
 
 namespace {
 constexpr QSize TailleImage(120, 181);
-}
+constexpr int ImageDepart = EtatPartie::ImageDepart;
+}  // namespace
 
 Sablier::Sablier(QWidget* parent) : QWidget(parent) {
     setFixedSize(TailleImage);
     for (int f = 0; f < 8; ++f)
-        images_[f] =
-            lexoba::ui::ImageSvg(QStringLiteral(":/images/sablier%1.svg").arg(f), TailleImage);
-    depart_ = lexoba::ui::ImageSvg(QStringLiteral(":/images/sablier_depart.svg"), TailleImage);
+        images_[f] = ImageSvg(QStringLiteral(":/images/sablier%1.svg").arg(f), TailleImage);
+    depart_ = ImageSvg(QStringLiteral(":/images/sablier_depart.svg"), TailleImage);
     setAccessibleName(QStringLiteral("Sablier"));
     MontrerImage(ImageDepart);
 }
@@ -31,7 +33,7 @@ void Sablier::MontrerImage(int image) {
 void Sablier::paintEvent(QPaintEvent*) {
     QPainter p(this);
     // A fresh white picture each time; the frame covers all but its top and left pixel rows.
-    p.fillRect(rect(), Qt::white);
+    p.fillRect(rect(), Blanc);
     p.drawPixmap(1, 1, image_ == ImageDepart ? depart_ : images_[image_]);
 }
 
@@ -41,3 +43,5 @@ void Sablier::mouseDoubleClickEvent(QMouseEvent* ev) {
     ev->accept();
     if (isEnabled() && ev->button() == Qt::LeftButton) Q_EMIT doubleClic();
 }
+
+}  // namespace lexoba::ui

@@ -4,14 +4,16 @@
 #include <QWidget>
 #include <array>
 
+#include "game/Partie.h"
+
+namespace lexoba::ui {
+
 // The hourglass picture: told which frame to show (0..7, or the start-up picture), it draws that
 // frame on a blank picture of its own size with the top-left corner at (1, 1). It holds no
 // countdown of its own; a double-click while enabled is reported.
 class Sablier : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int ImageDepart = -1;
-
     explicit Sablier(QWidget* parent = nullptr);
 
     void MontrerImage(int image);
@@ -28,5 +30,7 @@ protected:
 private:
     std::array<QPixmap, 8> images_;  // ImaListSablier
     QPixmap depart_;
-    int image_ = ImageDepart;
+    int image_ = EtatPartie::ImageDepart;
 };
+
+}  // namespace lexoba::ui

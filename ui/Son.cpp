@@ -9,6 +9,8 @@
 #include <QUrl>
 #include <QtEndian>
 
+namespace lexoba::ui {
+
 namespace {
 
 // Time given to the player beyond the sound's own length before a synchronous play returns.
@@ -95,3 +97,5 @@ void Son::JouerSon(const QString& nom, bool asynchrone) {
     fin.start(duree + MargeMs);
     attente.exec(QEventLoop::ExcludeUserInputEvents);
 }
+
+}  // namespace lexoba::ui

@@ -8,6 +8,8 @@
 
 class QSoundEffect;
 
+namespace lexoba::ui {
+
 // Plays the recordings carried by the executable (":/sons/<nom>.wav"). One player for the
 // program, so a new sound stops the one still playing. A synchronous play returns when the sound
 // has ended, bounded by its length plus a small margin; without an audio device, or when a sound
@@ -45,3 +47,5 @@ private:
     QHash<QString, int> durees_;  // by recording name; 0 for one that cannot be read
     std::function<bool()> sortieAudio_;
 };
+
+}  // namespace lexoba::ui

@@ -15,38 +15,27 @@
 
 #include "dictionary/Editeur.h"
 #include "ui/Aide.h"
-#include "ui/Interface.h"
-#include "ui/Saisie.h"
+#include "ui/Apparence.h"
+#include "ui/SaisieMajuscules.h"
+#include "ui/TexteWindows1252.h"
+
+namespace lexoba::ui {
 
 namespace {
 
-using lexoba::ui::Couleurs;
-using lexoba::ui::Fond;
-using lexoba::ui::Police;
-using lexoba::ui::Sarcelle;
-using lexoba::ui::Tnr;
-
-QFrame* Panneau(QWidget* parent, const char* nom, QRect place) {
-    auto* panneau = new QFrame(parent);
-    panneau->setObjectName(QLatin1String(nom));
-    panneau->setGeometry(place);
-    panneau->setFrameStyle(QFrame::Panel | QFrame::Raised);
+QFrame* PanneauEditeur(QWidget* parent, const char* nom, QRect place) {
     // A panel has the standard face colour, not the teal of the form.
-    Fond(panneau, QGuiApplication::palette().color(QPalette::Button));
-    return panneau;
+    return Panneau(parent, QLatin1String(nom), place, QFrame::Panel | QFrame::Raised, 1,
+                   QGuiApplication::palette().color(QPalette::Button));
 }
 
 QPushButton* Bouton(QWidget* parent, const char* nom, const QString& texte, const QString& image,
                     QRect place) {
-    QIcon icone;
-    icone.addFile(QStringLiteral(":/images/%1.svg").arg(image), QSize(), QIcon::Normal);
-    icone.addFile(QStringLiteral(":/images/%1_gris.svg").arg(image), QSize(), QIcon::Disabled);
-    auto* b = new QPushButton(icone, texte, parent);
-    b->setObjectName(QLatin1String(nom));
+    auto* b = Nomme(new QPushButton(Icone(image, true), texte, parent), QLatin1String(nom));
     b->setGeometry(place);
     b->setIconSize(QSize(18, 18));
     b->setFont(Police(Tnr, 16, true));
-    Couleurs(b, Qt::black);
+    Couleurs(b, Noir);
     return b;
 }
 
@@ -77,97 +66,89 @@ TAjouter::TAjouter(lexoba::Dictionnaire& dico, QWidget* parent)
     setFixedSize(520, 304);
     Fond(this, Sarcelle);
 
-    Panel1_ = Panneau(this, "Panel1", {16, 16, 241, 121});
-    Label1_ = new QLabel(QStringLiteral("Ajouter le mot..."), Panel1_);
-    Label1_->setObjectName(QStringLiteral("Label1"));
-    Label1_->setFont(Police(Tnr, 27, true, true));
-    Couleurs(Label1_, QColor(0, 128, 0));
-    Label1_->move(24, 8);
-    Label1_->adjustSize();
+    panel1_ = PanneauEditeur(this, "Panel1", {16, 16, 241, 121});
+    label1_ = Libelle(panel1_, QStringLiteral("Label1"), QStringLiteral("Ajouter le mot..."),
+                      {24, 8}, Police(Tnr, 27, true, true), Vert);
 
-    Saisie_Ajout_ = new QLineEdit(Panel1_);
-    Saisie_Ajout_->setObjectName(QStringLiteral("Saisie_Ajout"));
-    Saisie_Ajout_->setGeometry(24, 48, 193, 29);
-    Saisie_Ajout_->setFont(Police(Tnr, 19));
-    Couleurs(Saisie_Ajout_, Qt::black);
-    PreparerSaisieMajuscules(Saisie_Ajout_);
+    saisieAjout_ = new QLineEdit(panel1_);
+    saisieAjout_->setObjectName(QStringLiteral("Saisie_Ajout"));
+    saisieAjout_->setGeometry(24, 48, 193, 29);
+    saisieAjout_->setFont(Police(Tnr, 19));
+    Couleurs(saisieAjout_, Noir);
+    PreparerSaisieMajuscules(saisieAjout_);
 
-    GroupeNiveau_ = new QGroupBox(QStringLiteral(" Niveau du Mot "), Panel1_);
-    GroupeNiveau_->setObjectName(QStringLiteral("GroupeNiveau"));
-    GroupeNiveau_->setGeometry(16, 80, 209, 33);
-    GroupeNiveau_->setFont(Police(Tnr, 13, true));
-    GroupeNiveau_->setToolTip(QStringLiteral("Classification du mot"));
-    Couleurs(GroupeNiveau_, Qt::black);
-    auto* colonnes = new QHBoxLayout(GroupeNiveau_);
+    groupeNiveau_ = new QGroupBox(QStringLiteral(" Niveau du Mot "), panel1_);
+    groupeNiveau_->setObjectName(QStringLiteral("GroupeNiveau"));
+    groupeNiveau_->setGeometry(16, 80, 209, 33);
+    groupeNiveau_->setFont(Police(Tnr, 13, true));
+    groupeNiveau_->setToolTip(QStringLiteral("Classification du mot"));
+    Couleurs(groupeNiveau_, Noir);
+    auto* colonnes = new QHBoxLayout(groupeNiveau_);
     // Three columns in 209 pixels: the radio buttons keep their marks close to their texts.
     colonnes->setContentsMargins(2, 0, 0, 0);
     colonnes->setSpacing(0);
-    GroupeNiveau_->setStyleSheet(QStringLiteral("QRadioButton { spacing: 2px; }"));
+    groupeNiveau_->setStyleSheet(QStringLiteral("QRadioButton { spacing: 2px; }"));
     niveaux_ = new QButtonGroup(this);
     const char* noms[] = {"Facile", "Normal", "Difficile"};
     for (int i = 0; i < 3; ++i) {
-        auto* radio = new QRadioButton(QLatin1String(noms[i]), GroupeNiveau_);
+        auto* radio = new QRadioButton(QLatin1String(noms[i]), groupeNiveau_);
         radio->setObjectName(QLatin1String(noms[i]));
-        radio->setFont(GroupeNiveau_->font());  // the style sheet would give them its own
+        radio->setFont(groupeNiveau_->font());  // the style sheet would give them its own
         colonnes->addWidget(radio, 1);
         niveaux_->addButton(radio, i);
     }
     niveaux_->button(1)->setChecked(true);
 
-    Panel2_ = Panneau(this, "Panel2", {16, 168, 241, 121});
-    Label2_ = new QLabel(QStringLiteral("Supprimer le mot..."), Panel2_);
-    Label2_->setObjectName(QStringLiteral("Label2"));
-    Label2_->setFont(Police(Tnr, 27, true, true));
-    Couleurs(Label2_, Qt::red);
-    Label2_->move(8, 8);
-    Label2_->adjustSize();
+    panel2_ = PanneauEditeur(this, "Panel2", {16, 168, 241, 121});
+    label2_ = Libelle(panel2_, QStringLiteral("Label2"), QStringLiteral("Supprimer le mot..."),
+                      {8, 8}, Police(Tnr, 27, true, true), Rouge);
 
-    Saisie_Sup_ = new QLineEdit(Panel2_);
-    Saisie_Sup_->setObjectName(QStringLiteral("Saisie_Sup"));
-    Saisie_Sup_->setGeometry(24, 56, 193, 29);
-    Saisie_Sup_->setFont(Police(Tnr, 19));
-    Couleurs(Saisie_Sup_, Qt::black);
-    PreparerSaisieMajuscules(Saisie_Sup_);
+    saisieSup_ = new QLineEdit(panel2_);
+    saisieSup_->setObjectName(QStringLiteral("Saisie_Sup"));
+    saisieSup_->setGeometry(24, 56, 193, 29);
+    saisieSup_->setFont(Police(Tnr, 19));
+    Couleurs(saisieSup_, Noir);
+    PreparerSaisieMajuscules(saisieSup_);
 
-    Panel3_ = Panneau(this, "Panel3", {264, 16, 241, 121});
-    Panel3_->setEnabled(false);  // the note cannot be edited
-    Memo1_ = new QPlainTextEdit(Panel3_);
-    Memo1_->setObjectName(QStringLiteral("Memo1"));
-    Memo1_->setGeometry(8, 8, 225, 105);
-    Memo1_->setReadOnly(true);
+    panel3_ = PanneauEditeur(this, "Panel3", {264, 16, 241, 121});
+    panel3_->setEnabled(false);  // the note cannot be edited
+    memo1_ = new QPlainTextEdit(panel3_);
+    memo1_->setObjectName(QStringLiteral("Memo1"));
+    memo1_->setGeometry(8, 8, 225, 105);
+    memo1_->setReadOnly(true);
     // Five lines as written, without wrapping or scroll bars.
-    Memo1_->setLineWrapMode(QPlainTextEdit::NoWrap);
-    Memo1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Memo1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Memo1_->document()->setDocumentMargin(2);
-    Memo1_->setFont(Police(Tnr, 16, true));
-    Couleurs(Memo1_, Qt::yellow, Qt::blue);
-    Memo1_->setPlainText(
+    memo1_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    memo1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    memo1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    memo1_->document()->setDocumentMargin(2);
+    memo1_->setFont(Police(Tnr, 16, true));
+    Couleurs(memo1_, Jaune, Bleu);
+    memo1_->setPlainText(
         QStringLiteral("Le mot à ajouter doit comporter \n"
                        "au moins 3 caractères.\n"
                        "Respecter les règles du jeu en \n"
                        "évitant d'ajouter un verbe sous \n"
                        "une forme conjuguée."));
 
-    BitBtn1_ = Bouton(this, "BitBtn1", QStringLiteral("Aide"), QStringLiteral("aide"),
+    bitBtn1_ = Bouton(this, "BitBtn1", QStringLiteral("Aide"), QStringLiteral("aide"),
                       {336, 168, 113, 25});
-    BtValidation_ = Bouton(this, "BtValidation", QStringLiteral("Validation"),
+    btValidation_ = Bouton(this, "BtValidation", QStringLiteral("Validation"),
                            QStringLiteral("valider"), {336, 216, 113, 25});
-    BtValidation_->setDefault(true);
-    BtAnnulation_ = Bouton(this, "BtAnnulation", QStringLiteral("Annulation"),
+    btValidation_->setDefault(true);
+    btAnnulation_ = Bouton(this, "BtAnnulation", QStringLiteral("Annulation"),
                            QStringLiteral("annuler"), {336, 264, 113, 25});
 
-    setTabOrder(BtValidation_, BtAnnulation_);
-    setTabOrder(BtAnnulation_, Saisie_Ajout_);
-    setTabOrder(Saisie_Ajout_, niveaux_->button(0));
+    setTabOrder(btValidation_, btAnnulation_);
+    setTabOrder(btAnnulation_, saisieAjout_);
+    setTabOrder(saisieAjout_, niveaux_->button(0));
     setTabOrder(niveaux_->button(0), niveaux_->button(1));
     setTabOrder(niveaux_->button(1), niveaux_->button(2));
-    setTabOrder(niveaux_->button(2), Saisie_Sup_);
-    setTabOrder(Saisie_Sup_, BitBtn1_);
+    setTabOrder(niveaux_->button(2), saisieSup_);
+    setTabOrder(saisieSup_, bitBtn1_);
 
-    connect(BtValidation_, &QPushButton::clicked, this, &TAjouter::BtValidationClick);
-    connect(BtAnnulation_, &QPushButton::clicked, this, &TAjouter::BtAnnulationClick);
-    connect(BitBtn1_, &QPushButton::clicked, this, &TAjouter::BitBtn1Click);
+    connect(btValidation_, &QPushButton::clicked, this, &TAjouter::BtValidationClick);
+    connect(btAnnulation_, &QPushButton::clicked, this, &TAjouter::BtAnnulationClick);
+    connect(bitBtn1_, &QPushButton::clicked, this, &TAjouter::BitBtn1Click);
 }
 
 void TAjouter::reject() { BtAnnulationClick(); }
@@ -177,17 +158,17 @@ void TAjouter::showEvent(QShowEvent* event) {
     if (!event->spontaneous()) FormActivate();
 }
 
-void TAjouter::FormActivate() { Saisie_Ajout_->setFocus(); }
+void TAjouter::FormActivate() { saisieAjout_->setFocus(); }
 
 void TAjouter::BtValidationClick() {
     bool fermer = false;
     {
-        Occupe occupe(BtValidation_);
-        const lexoba::ResultatEdition r =
-            lexoba::EditionDico(dico_, VersWindows1252(Saisie_Ajout_->text()),
-                                VersWindows1252(Saisie_Sup_->text()), niveaux_->checkedId());
-        if (r.viderAjout) Saisie_Ajout_->clear();
-        if (r.viderSup) Saisie_Sup_->clear();
+        Occupe occupe(btValidation_);
+        const ResultatEdition r =
+            EditionDico(dico_, VersWindows1252(saisieAjout_->text()),
+                        VersWindows1252(saisieSup_->text()), niveaux_->checkedId());
+        if (r.viderAjout) saisieAjout_->clear();
+        if (r.viderSup) saisieSup_->clear();
         MessageLexoba(this, QString::fromStdString(r.message));
         fermer = r.fermer;
     }
@@ -195,9 +176,11 @@ void TAjouter::BtValidationClick() {
 }
 
 void TAjouter::BtAnnulationClick() {
-    Saisie_Ajout_->clear();
-    Saisie_Sup_->clear();
+    saisieAjout_->clear();
+    saisieSup_->clear();
     QDialog::reject();
 }
 
 void TAjouter::BitBtn1Click() { OuvrirAide(this, 3); }
+
+}  // namespace lexoba::ui

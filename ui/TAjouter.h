@@ -12,6 +12,8 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 
+namespace lexoba::ui {
+
 // The dictionary editor: adds one word with a level, or removes one. Created once, shown
 // modally, hidden in between so that the chosen level stays. The store is changed at once;
 // the operation itself is lexoba::EditionDico.
@@ -34,17 +36,19 @@ private:
 
     lexoba::Dictionnaire& dico_;
 
-    QFrame* Panel1_ = nullptr;
-    QLabel* Label1_ = nullptr;
-    QLineEdit* Saisie_Ajout_ = nullptr;
-    QGroupBox* GroupeNiveau_ = nullptr;
+    QFrame* panel1_ = nullptr;
+    QLabel* label1_ = nullptr;
+    QLineEdit* saisieAjout_ = nullptr;
+    QGroupBox* groupeNiveau_ = nullptr;
     QButtonGroup* niveaux_ = nullptr;  // ids 0 Facile, 1 Normal, 2 Difficile
-    QFrame* Panel2_ = nullptr;
-    QLabel* Label2_ = nullptr;
-    QLineEdit* Saisie_Sup_ = nullptr;
-    QFrame* Panel3_ = nullptr;
-    QPlainTextEdit* Memo1_ = nullptr;
-    QPushButton* BitBtn1_ = nullptr;
-    QPushButton* BtValidation_ = nullptr;
-    QPushButton* BtAnnulation_ = nullptr;
+    QFrame* panel2_ = nullptr;
+    QLabel* label2_ = nullptr;
+    QLineEdit* saisieSup_ = nullptr;
+    QFrame* panel3_ = nullptr;
+    QPlainTextEdit* memo1_ = nullptr;
+    QPushButton* bitBtn1_ = nullptr;
+    QPushButton* btValidation_ = nullptr;
+    QPushButton* btAnnulation_ = nullptr;
 };
+
+}  // namespace lexoba::ui

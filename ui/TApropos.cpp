@@ -5,24 +5,9 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include "ui/Interface.h"
+#include "ui/Apparence.h"
 
-using namespace lexoba::ui;
-
-namespace {
-
-QLabel* Libelle(QWidget* parent, const char* nom, const QString& texte, QPoint place,
-                const QFont& police, const QColor& couleur) {
-    auto* l = new QLabel(texte, parent);
-    l->setObjectName(QString::fromLatin1(nom));
-    l->setFont(police);
-    Couleurs(l, couleur);
-    l->move(place);
-    l->adjustSize();
-    return l;
-}
-
-}  // namespace
+namespace lexoba::ui {
 
 TApropos::TApropos(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -31,21 +16,21 @@ TApropos::TApropos(QWidget* parent)
     setWindowTitle(QStringLiteral("A propos"));
     setFixedSize(322, 200);
     setFont(Police(SansSerif, 11));
-    Couleurs(this, Qt::black, Sarcelle);
+    Couleurs(this, Noir, Sarcelle);
 
-    Libelle(this, "Label1", QStringLiteral("LEXOBA98"), {80, 16}, Police(Tnr, 32), Jaune);
-    Libelle(this, "Label2", QStringLiteral("Projet LEXOBA98, 2026"), {48, 56}, Police(Tnr, 19),
-            Qt::white);
-    Libelle(this, "Label4", QStringLiteral("Pour contacter l'auteur:"), {80, 104},
-            Police(Tnr, 16, true, false, true), Qt::black);
-    Libelle(this, "Label3", QStringLiteral("Voir le fichier README du jeu"), {24, 128},
-            Police(Tnr, 16, true), Citron);
+    Libelle(this, QStringLiteral("Label1"), QStringLiteral("LEXOBA98"), {80, 16}, Police(Tnr, 32),
+            Jaune);
+    Libelle(this, QStringLiteral("Label2"), QStringLiteral("Projet LEXOBA98, 2026"), {48, 56},
+            Police(Tnr, 19), Blanc);
+    Libelle(this, QStringLiteral("Label4"), QStringLiteral("Pour contacter l'auteur:"), {80, 104},
+            Police(Tnr, 16, true, false, true), Noir);
+    Libelle(this, QStringLiteral("Label3"), QStringLiteral("Voir le fichier README du jeu"),
+            {24, 128}, Police(Tnr, 16, true), Citron);
 
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("BtOK"));
+    auto* ok = Nomme(new QPushButton(QStringLiteral("OK"), this), QStringLiteral("BtOK"));
     ok->setGeometry(128, 168, 75, 25);
     ok->setFont(Police(Tnr, 16, true));
-    CouleursBouton(ok, Qt::black, Argent);
+    CouleursBouton(ok, Noir, Argent);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 }
@@ -58,3 +43,5 @@ void TApropos::showEvent(QShowEvent* ev) {
     }
     QDialog::showEvent(ev);
 }
+
+}  // namespace lexoba::ui

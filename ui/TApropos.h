@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+namespace lexoba::ui {
+
 // The about box shown at quit: the program's name, its credit line and where to write.
 class TApropos : public QDialog {
     Q_OBJECT
@@ -11,3 +13,5 @@ public:
 protected:
     void showEvent(QShowEvent* ev) override;
 };
+
+}  // namespace lexoba::ui

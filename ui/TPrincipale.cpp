@@ -4,9 +4,7 @@
 #include <QCloseEvent>
 #include <QFrame>
 #include <QGuiApplication>
-#include <QIcon>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
@@ -14,68 +12,25 @@
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QStatusBar>
-#include <QStringDecoder>
 #include <QToolButton>
 
 #include "ui/Aide.h"
-#include "ui/Interface.h"
+#include "ui/Apparence.h"
+#include "ui/BarreDuree.h"
+#include "ui/Etiquette.h"
 #include "ui/Sablier.h"
 #include "ui/Son.h"
 #include "ui/TAjouter.h"
 #include "ui/TApropos.h"
 #include "ui/TSaisieNoms.h"
+#include "ui/TexteWindows1252.h"
 
-using namespace lexoba::ui;
+namespace lexoba::ui {
 
 namespace {
 
 constexpr int HauteurPanel = 49;
 constexpr int HauteurStatut = 19;
-
-// Names and words are Windows-1252 bytes.
-QString Texte(const std::string& octets) {
-    QStringDecoder decodeur("windows-1252");
-    return decodeur.decode(QByteArrayView(octets.data(), static_cast<qsizetype>(octets.size())));
-}
-
-template <class W>
-W* Nomme(W* w, const QString& nom) {
-    w->setObjectName(nom);
-    return w;
-}
-
-QFrame* Panneau(QWidget* parent, const QString& nom, const QRect& place, int forme, int lignes,
-                const QColor& fond) {
-    auto* f = Nomme(new QFrame(parent), nom);
-    f->setFrameStyle(forme);
-    f->setLineWidth(lignes);
-    f->setGeometry(place);
-    Couleurs(f, Qt::black, fond);
-    return f;
-}
-
-// A transparent label sized to its text.
-template <class L = QLabel>
-L* Libelle(QWidget* parent, const QString& nom, const QString& texte, QPoint place,
-           const QFont& police, const QColor& couleur) {
-    auto* l = Nomme(new L(texte, parent), nom);
-    l->setFont(police);
-    Couleurs(l, couleur);
-    l->move(place);
-    l->adjustSize();
-    return l;
-}
-
-QIcon Icone(const QString& image, QSize taille, const QString& imageGrise = QString()) {
-    QIcon icone(ImageSvg(image, taille));
-    if (!imageGrise.isEmpty()) icone.addPixmap(ImageSvg(imageGrise, taille), QIcon::Disabled);
-    return icone;
-}
-
-void Ajuster(QLabel* l, const QString& texte) {
-    l->setText(texte);
-    l->adjustSize();
-}
 
 }  // namespace
 
@@ -90,7 +45,7 @@ TPrincipale::TPrincipale(std::filesystem::path fichierDico, lexoba::Hasard* hasa
     setObjectName(QStringLiteral("Principale"));
     setWindowTitle(QStringLiteral("LEXOBA98"));
     setFont(Police(SansSerif, 11));
-    Couleurs(this, Qt::black, Vert);
+    Couleurs(this, Noir, Vert);
     setMinimumSize(640, HauteurStatut + 450);
 
     tempo_.setObjectName(QStringLiteral("Tempo"));
@@ -104,7 +59,14 @@ TPrincipale::TPrincipale(std::filesystem::path fichierDico, lexoba::Hasard* hasa
         if (FermeturePossible()) FermerMaintenant();
     });
 
-    CreerControles();
+    CreerBarreOutils();
+    CreerBarreEtat();
+    CreerPlateau();
+    CreerComposition();
+    CreerGrille();
+    CreerScores();
+    CreerSablier();
+    CreerDureeReflexion();
 
     ajouter_ = new TAjouter(partie_.Dico(), this);
     saisieNoms_ = new TSaisieNoms(this);
@@ -116,51 +78,42 @@ TPrincipale::TPrincipale(std::filesystem::path fichierDico, lexoba::Hasard* hasa
 
 TPrincipale::~TPrincipale() { Curseur(false); }
 
-void TPrincipale::CreerControles() {
-    // The toolbar.
+void TPrincipale::CreerBarreOutils() {
     panel_ = Panneau(this, QStringLiteral("Panel"), QRect(0, 0, 640, HauteurPanel),
                      QFrame::Panel | QFrame::Sunken, 1, Marine);
-    auto outil = [this](const char* nom, int x, const QString& bulle, const QString& image,
-                        void (TPrincipale::*action)()) {
+    // A speed button: no focus, a hint, the same name for screen readers.
+    auto outil = [this](const char* nom, int x, const QString& bulle, const QString& image) {
         auto* b = Nomme(new QToolButton(panel_), QString::fromLatin1(nom));
         b->setGeometry(x, 4, 41, 41);
         b->setFocusPolicy(Qt::NoFocus);
         b->setToolTip(bulle);
-        CouleursBouton(b, Qt::black, Argent);
+        b->setAccessibleName(bulle.endsWith(QStringLiteral("...")) ? bulle.chopped(3) : bulle);
+        CouleursBouton(b, Noir, Argent);
         if (!image.isEmpty()) {
-            b->setIcon(Icone(image, QSize(32, 32)));
+            b->setIcon(Icone(image));
             b->setIconSize(QSize(32, 32));
-        }
-        if (action) {
-            connect(b, &QToolButton::clicked, this, [this, b, action] {
-                if (b->isEnabled() && panel_->isEnabled()) (this->*action)();
-            });
         }
         return b;
     };
-    btNouvelle_ = outil("BtNouvelle", 8, QStringLiteral("Nouvelle partie"),
-                        QStringLiteral(":/images/nouvelle.svg"), nullptr);
-    btFacile_ = outil("BtFacile", 56, QStringLiteral("Niveau facile"),
-                      QStringLiteral(":/images/facile.svg"), nullptr);
-    btNormal_ = outil("BtNormal", 104, QStringLiteral("Niveau Normal"),
-                      QStringLiteral(":/images/normal.svg"), nullptr);
-    btDifficile_ = outil("BtDifficile", 152, QStringLiteral("Niveau difficile"),
-                         QStringLiteral(":/images/difficile.svg"), nullptr);
-    btAjout_ = outil("BtAjout", 200, QStringLiteral("Ajouter un mot au dico"),
-                     QStringLiteral(":/images/ajout.svg"), &TPrincipale::BtAjoutClick);
-    btSon_ = outil("BtSon", 248, QStringLiteral("Couper le son..."),
-                   QStringLiteral(":/images/son.svg"), nullptr);
-    btPasSon_ = outil("BtPasSon", 248, QStringLiteral("Mettre le son..."),
-                      QStringLiteral(":/images/passon.svg"), nullptr);
-    btScore_ = outil("BtScore", 296, QStringLiteral("Score"), QStringLiteral(":/images/score.svg"),
-                     nullptr);
-    btAide_ = outil("BtAide", 344, QStringLiteral("Aide"), QString(), nullptr);
+    btNouvelle_ =
+        outil("BtNouvelle", 8, QStringLiteral("Nouvelle partie"), QStringLiteral("nouvelle"));
+    btFacile_ = outil("BtFacile", 56, QStringLiteral("Niveau facile"), QStringLiteral("facile"));
+    btNormal_ = outil("BtNormal", 104, QStringLiteral("Niveau Normal"), QStringLiteral("normal"));
+    btDifficile_ =
+        outil("BtDifficile", 152, QStringLiteral("Niveau difficile"), QStringLiteral("difficile"));
+    btAjout_ =
+        outil("BtAjout", 200, QStringLiteral("Ajouter un mot au dico"), QStringLiteral("ajout"));
+    btSon_ = outil("BtSon", 248, QStringLiteral("Couper le son..."), QStringLiteral("son"));
+    btPasSon_ =
+        outil("BtPasSon", 248, QStringLiteral("Mettre le son..."), QStringLiteral("passon"));
+    btScore_ = outil("BtScore", 296, QStringLiteral("Score"), QStringLiteral("score"));
+    btAide_ = outil("BtAide", 344, QStringLiteral("Aide"), QString());
     btAide_->setText(QStringLiteral("?"));
     btAide_->setFont(Police(Tnr, 32));
     CouleursBouton(btAide_, Bleu, Argent);
-    btAide_->setAccessibleName(QStringLiteral("Aide"));
 
-    // Buttons that call the game directly.
+    // Buttons that call the game directly; a click reaching a hidden or disabled one does
+    // nothing.
     const std::pair<QToolButton*, void (lexoba::Partie::*)()> appels[] = {
         {btNouvelle_, &lexoba::Partie::BtNouvelleClick},
         {btFacile_, &lexoba::Partie::BtFacileClick},
@@ -175,17 +128,12 @@ void TPrincipale::CreerControles() {
             if (b->isEnabled() && b->isVisible() && panel_->isEnabled()) (partie_.*f)();
         });
     }
+    connect(btAjout_, &QToolButton::clicked, this, [this] {
+        if (btAjout_->isEnabled() && panel_->isEnabled()) BtAjoutClick();
+    });
     connect(btAide_, &QToolButton::clicked, this, [this] {
         if (panel_->isEnabled()) OuvrirAide(this, 1);
     });
-    btNouvelle_->setAccessibleName(QStringLiteral("Nouvelle partie"));
-    btFacile_->setAccessibleName(QStringLiteral("Niveau facile"));
-    btNormal_->setAccessibleName(QStringLiteral("Niveau Normal"));
-    btDifficile_->setAccessibleName(QStringLiteral("Niveau difficile"));
-    btAjout_->setAccessibleName(QStringLiteral("Ajouter un mot au dico"));
-    btSon_->setAccessibleName(QStringLiteral("Couper le son"));
-    btPasSon_->setAccessibleName(QStringLiteral("Mettre le son"));
-    btScore_->setAccessibleName(QStringLiteral("Score"));
 
     labNiveau_ = Libelle(panel_, QStringLiteral("LabNiveau"), QStringLiteral("Niveau Facile"),
                          {432, 14}, Police(Tnr, 16, true), Jaune);
@@ -194,28 +142,30 @@ void TPrincipale::CreerControles() {
         Nomme(new QPushButton(QStringLiteral("&Quitter"), panel_), QStringLiteral("BtQuitter"));
     btQuitter_->setGeometry(554, 4, 81, 41);
     btQuitter_->setToolTip(QStringLiteral("C'est pas clair ?"));
-    btQuitter_->setIcon(Icone(QStringLiteral(":/images/quitter.svg"), QSize(24, 24),
-                              QStringLiteral(":/images/quitter_gris.svg")));
+    btQuitter_->setIcon(Icone(QStringLiteral("quitter"), true));
     btQuitter_->setIconSize(QSize(24, 24));
     btQuitter_->setFocusPolicy(Qt::TabFocus);
-    CouleursBouton(btQuitter_, Qt::black, Argent);
+    CouleursBouton(btQuitter_, Noir, Argent);
     connect(btQuitter_, &QPushButton::clicked, this, [this] {
         if (btQuitter_->isEnabled() && panel_->isEnabled()) BtQuitterClick();
     });
+}
 
-    // The status bar: one simple panel.
+void TPrincipale::CreerBarreEtat() {
+    // One simple panel.
     statusBar_ = Nomme(new QStatusBar(this), QStringLiteral("StatusBar"));
     statusBar_->setSizeGripEnabled(false);
-    Couleurs(statusBar_, Qt::black, Argent);
+    Couleurs(statusBar_, Noir, Argent);
     auto* statut =
         Nomme(new QLabel(QStringLiteral("LEXOBA98  —  jeu de lettres, projet LEXOBA98, 2026"),
                          statusBar_),
               QStringLiteral("LabStatut"));
     statut->setFont(Police(Tnr, 13, true));
-    Couleurs(statut, Qt::black);
+    Couleurs(statut, Noir);
     statusBar_->addWidget(statut, 1);
+}
 
-    // The letter board.
+void TPrincipale::CreerPlateau() {
     panelTirage_ = Panneau(this, QStringLiteral("PanelTirage"), QRect(64, 64, 505, 57),
                            QFrame::Panel | QFrame::Sunken, 3, Argent);
     labSuper_ =
@@ -224,6 +174,7 @@ void TPrincipale::CreerControles() {
     labSuper_->setFont(Police(Tnr, 32, true, true));
     Couleurs(labSuper_, Citron);
     labSuper_->hide();
+    // The letters are created after "SUPER BONUS", so they lie above it.
     const QColor fondLettre = QApplication::palette().color(QPalette::ToolTipBase);
     for (int i = 1; i <= 15; ++i) {
         auto* l = Nomme(new Etiquette(QStringLiteral("A"), panelTirage_),
@@ -239,10 +190,11 @@ void TPrincipale::CreerControles() {
         });
         lettres_[i] = l;
     }
+}
 
-    // Composition and validation.
+void TPrincipale::CreerComposition() {
     Libelle(this, QStringLiteral("Label2"), QStringLiteral("Composition du mot:"), {24, 160},
-            Police(Tnr, 21, false, true), Qt::black);
+            Police(Tnr, 21, false, true), Noir);
     panelMot_ = Panneau(this, QStringLiteral("PanelMot"), QRect(216, 152, 241, 41),
                         QFrame::Panel | QFrame::Sunken, 1, Argent);
     labComposition_ = Libelle<Etiquette>(panelMot_, QStringLiteral("LabComposition"), QString(),
@@ -256,8 +208,7 @@ void TPrincipale::CreerControles() {
     btValidation_->setGeometry(472, 152, 113, 41);
     btValidation_->setToolTip(QStringLiteral("Passer au mot suivant..."));
     btValidation_->setFont(Police(Tnr, 19));
-    btValidation_->setIcon(Icone(QStringLiteral(":/images/valider.svg"), QSize(24, 24),
-                                 QStringLiteral(":/images/valider_gris.svg")));
+    btValidation_->setIcon(Icone(QStringLiteral("valider"), true));
     btValidation_->setIconSize(QSize(24, 24));
     btValidation_->setDefault(true);
     CouleursBouton(btValidation_, Bleu, Argent);
@@ -271,20 +222,18 @@ void TPrincipale::CreerControles() {
     }
 
     joueurActif_ = Libelle(this, QStringLiteral("JoueurActif"), QStringLiteral("Joueur 1"),
-                           {248, 208}, Police(Tnr, 21, false, true), Qt::white);
-    Libelle(this, QStringLiteral("Label1"), QStringLiteral("Scores"), {464, 224},
-            Police(Tnr, 29, false, true), Jaune);
-
+                           {248, 208}, Police(Tnr, 21, false, true), Blanc);
     btSuivant_ =
         Nomme(new QPushButton(QStringLiteral("Au Suivant..."), this), QStringLiteral("BtSuivant"));
     btSuivant_->setGeometry(248, 232, 124, 25);
     btSuivant_->setFont(Police(Tnr, 19));
-    CouleursBouton(btSuivant_, Qt::black, Argent);
+    CouleursBouton(btSuivant_, Noir, Argent);
     connect(btSuivant_, &QPushButton::clicked, this, [this] {
         if (btSuivant_->isEnabled()) partie_.BtSuivantClick();
     });
+}
 
-    // The word grid.
+void TPrincipale::CreerGrille() {
     panelMots_ = Panneau(this, QStringLiteral("PanelMots"), QRect(16, 208, 201, 233), QFrame::Box,
                          1, Bordeaux);
     for (int k = 1; k <= 5; ++k) {
@@ -302,27 +251,32 @@ void TPrincipale::CreerControles() {
         Couleurs(labBonus_[k], Citron);
         labBonus_[k]->hide();
     }
+}
 
-    // Names and totals; the panel is disabled so that nothing in it takes the focus.
+void TPrincipale::CreerScores() {
+    Libelle(this, QStringLiteral("Label1"), QStringLiteral("Scores"), {464, 224},
+            Police(Tnr, 29, false, true), Jaune);
+    // Disabled, so that nothing in it takes the focus.
     panelScores_ = Panneau(this, QStringLiteral("PanelScores"), QRect(392, 256, 225, 89),
                            QFrame::Panel | QFrame::Sunken, 1, Sarcelle);
     panelScores_->setEnabled(false);
     nomJoueur1_ = Libelle(panelScores_, QStringLiteral("NomJoueur1"), QStringLiteral("Joueur 1"),
-                          {16, 16}, Police(Tnr, 19), Qt::black);
+                          {16, 16}, Police(Tnr, 19), Noir);
     nomJoueur2_ = Libelle(panelScores_, QStringLiteral("NomJoueur2"), QStringLiteral("Joueur 2"),
-                          {16, 48}, Police(Tnr, 19), Qt::black);
+                          {16, 48}, Police(Tnr, 19), Noir);
     auto total = [this](const QString& nom, int y) {
         auto* t = Nomme(new QLineEdit(QStringLiteral("0"), panelScores_), nom);
         t->setGeometry(168, y, 41, 27);
         t->setReadOnly(true);
         t->setFont(Police(Tnr, 16, true));
-        Couleurs(t, Rouge, Qt::white);
+        Couleurs(t, Rouge, Blanc);
         return t;
     };
     totalJoueur1_ = total(QStringLiteral("TotalJoueur1"), 12);
     totalJoueur2_ = total(QStringLiteral("TotalJoueur2"), 48);
+}
 
-    // The hourglass.
+void TPrincipale::CreerSablier() {
     panelFilm_ = Panneau(this, QStringLiteral("PanelFilm"), QRect(248, 256, 124, 185),
                          QFrame::Panel | QFrame::Sunken, 1, Argent);
     imaSablier_ = Nomme(new Sablier(panelFilm_), QStringLiteral("ImaSablier"));
@@ -331,12 +285,13 @@ void TPrincipale::CreerControles() {
     connect(imaSablier_, &Sablier::doubleClic, this, [this] {
         if (imaSablier_->isEnabled()) partie_.ImaSablierDblClick();
     });
-    // Over the upper bulb; it takes its own clicks, so a double-click on the number does not
-    // reach the hourglass.
+    // Over the upper bulb, created after the hourglass so that it lies above it; it takes its
+    // own clicks, so a double-click on the number does not reach the hourglass.
     labTempo_ = Libelle<Etiquette>(panelFilm_, QStringLiteral("LabTempo"), QStringLiteral("0"),
                                    {54, 30}, Police(Tnr, 24, false, true), Rouge);
+}
 
-    // The turn length.
+void TPrincipale::CreerDureeReflexion() {
     Libelle(this, QStringLiteral("Label6"), QStringLiteral("Temps de réflexion"), {432, 360},
             Police(Tnr, 19, true, true), Marine);
     dureeReflexion_ = Nomme(new BarreDuree(Qt::Horizontal, this), QStringLiteral("DureeReflexion"));
@@ -351,16 +306,14 @@ void TPrincipale::CreerControles() {
     // Raised only by the user: positions set from the game's state are set under a blocker.
     connect(dureeReflexion_, &QSlider::valueChanged, this,
             [this](int position) { partie_.DureeReflexionChange(position); });
-    Libelle(this, QStringLiteral("Label3"), QStringLiteral("60"), {440, 424}, Police(Tnr, 16, true),
-            Qt::white);
-    Libelle(this, QStringLiteral("Label5"), QStringLiteral("120"), {496, 424},
-            Police(Tnr, 16, true), Qt::white);
-    Libelle(this, QStringLiteral("Label4"), QStringLiteral("180 sec."), {560, 424},
-            Police(Tnr, 16, true), Qt::white);
-
-    // Controls over the hourglass are above it in stacking order already; the board's letters
-    // above "SUPER BONUS".
-    labTempo_->raise();
+    const struct {
+        const char* nom;
+        const char* texte;
+        int x;
+    } reperes[] = {{"Label3", "60", 440}, {"Label5", "120", 496}, {"Label4", "180 sec.", 560}};
+    for (const auto& r : reperes)
+        Libelle(this, QString::fromLatin1(r.nom), QString::fromLatin1(r.texte), {r.x, 424},
+                Police(Tnr, 16, true), Blanc);
 }
 
 void TPrincipale::ReglerIntervalles(int tempoMs, int tempoAffMs) {
@@ -374,32 +327,32 @@ void TPrincipale::Actualiser() {
     panel_->setEnabled(e.PanelActif);
     btSon_->setVisible(e.BtSonVisible);
     btPasSon_->setVisible(!e.BtSonVisible);
-    Ajuster(labNiveau_, Texte(e.LabNiveau));
+    Ajuster(labNiveau_, DepuisWindows1252(e.LabNiveau));
 
     panelTirage_->setEnabled(e.PanelTirageActif);
     for (int i = 1; i <= 15; ++i) {
-        lettres_[i]->setText(Texte(e.Lettres[i]));
+        lettres_[i]->setText(DepuisWindows1252(e.Lettres[i]));
         lettres_[i]->setVisible(e.LettreVisible[i]);
     }
     labSuper_->setVisible(e.LabSuper);
 
     panelMot_->setEnabled(e.PanelMotActif);
-    Ajuster(labComposition_, Texte(e.LabComposition));
+    Ajuster(labComposition_, DepuisWindows1252(e.LabComposition));
     panelMots_->setEnabled(e.PanelMotsActif);
     for (int k = 1; k <= 5; ++k) {
-        Ajuster(labMots_[k], Texte(e.LabMot[k]));
+        Ajuster(labMots_[k], DepuisWindows1252(e.LabMot[k]));
         labBonus_[k]->setVisible(e.LabBonus[k]);
     }
 
     btValidation_->setEnabled(e.BtValidationActif);
     btSuivant_->setEnabled(e.BtSuivantActif);
-    Ajuster(joueurActif_, Texte(e.JoueurActif));
-    Ajuster(nomJoueur1_, Texte(e.NomJoueur1));
-    Ajuster(nomJoueur2_, Texte(e.NomJoueur2));
+    Ajuster(joueurActif_, DepuisWindows1252(e.JoueurActif));
+    Ajuster(nomJoueur1_, DepuisWindows1252(e.NomJoueur1));
+    Ajuster(nomJoueur2_, DepuisWindows1252(e.NomJoueur2));
     totalJoueur1_->setText(QString::number(e.TotalJoueur1));
     totalJoueur2_->setText(QString::number(e.TotalJoueur2));
 
-    Ajuster(labTempo_, Texte(e.LabTempo));
+    Ajuster(labTempo_, DepuisWindows1252(e.LabTempo));
     imaSablier_->MontrerImage(e.ImageSablier);
     imaSablier_->setEnabled(e.ImaSablierActif);
 
@@ -419,21 +372,11 @@ void TPrincipale::Actualiser() {
 // What the game asks of the screen
 
 void TPrincipale::Message(const std::string& texte) {
-    QMessageBox boite(QMessageBox::NoIcon, QStringLiteral("LEXOBA98"),
-                      QString::fromUtf8(texte).replace(QLatin1Char('\r'), QLatin1Char('\n')),
-                      QMessageBox::Ok, this);
-    boite.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
-    boite.exec();
+    MessageLexoba(this, QString::fromUtf8(texte));
 }
 
 bool TPrincipale::Question(const std::string& texte) {
-    QMessageBox boite(QMessageBox::Question, QStringLiteral("LEXOBA98"),
-                      QString::fromUtf8(texte).replace(QLatin1Char('\r'), QLatin1Char('\n')),
-                      QMessageBox::Yes | QMessageBox::No, this);
-    boite.button(QMessageBox::Yes)->setText(QStringLiteral("Oui"));
-    boite.button(QMessageBox::No)->setText(QStringLiteral("Non"));
-    boite.setDefaultButton(QMessageBox::Yes);
-    return boite.exec() == QMessageBox::Yes;
+    return QuestionLexoba(this, QString::fromUtf8(texte));
 }
 
 void TPrincipale::OuvrirEditeurDico() { ajouter_->exec(); }
@@ -508,8 +451,8 @@ void TPrincipale::FormActivate() {
     // Navy behind the bar, light tick marks on it.
     QPalette fond = dureeReflexion_->palette();
     fond.setColor(QPalette::Window, Marine);
-    fond.setColor(QPalette::WindowText, Qt::white);
-    fond.setColor(QPalette::Text, Qt::white);
+    fond.setColor(QPalette::WindowText, Blanc);
+    fond.setColor(QPalette::Text, Blanc);
     dureeReflexion_->setPalette(fond);
     dureeReflexion_->setAutoFillBackground(true);
     if (!partie_.Demarrage()) {
@@ -540,7 +483,6 @@ void TPrincipale::closeEvent(QCloseEvent* ev) {
     // A close request from the system saves the words instead of losing them, once no nested
     // loop would be cut in the middle.
     ev->ignore();
-    fermetureDemandee_ = true;
     if (FermeturePossible())
         FermerMaintenant();
     else
@@ -549,7 +491,6 @@ void TPrincipale::closeEvent(QCloseEvent* ev) {
 
 void TPrincipale::FermerMaintenant() {
     fermeture_.stop();
-    fermetureDemandee_ = false;
     partie_.EcritDico();
     Fin(0);
     hide();
@@ -566,3 +507,5 @@ void TPrincipale::Terminer(int code) {
     QMetaObject::invokeMethod(
         qApp, [code] { QCoreApplication::exit(code); }, Qt::QueuedConnection);
 }
+
+}  // namespace lexoba::ui

@@ -18,15 +18,15 @@ class QPushButton;
 class QSlider;
 class QStatusBar;
 class QToolButton;
+
+namespace lexoba::ui {
+
+class Etiquette;
 class Sablier;
 class Son;
 class TAjouter;
 class TApropos;
 class TSaisieNoms;
-
-namespace lexoba::ui {
-class Etiquette;
-}
 
 // The main window: a view of the game's state (Partie), which it refreshes after every change,
 // and the screen the game asks for messages, dialogs, sounds and pending events. It owns the two
@@ -66,7 +66,15 @@ protected:
     void closeEvent(QCloseEvent* ev) override;
 
 private:
-    void CreerControles();
+    // One builder per part of the window.
+    void CreerBarreOutils();
+    void CreerBarreEtat();
+    void CreerPlateau();
+    void CreerComposition();
+    void CreerGrille();
+    void CreerScores();
+    void CreerSablier();
+    void CreerDureeReflexion();
     void Actualiser();
     void FormActivate();
     void BtQuitterClick();
@@ -104,14 +112,14 @@ private:
 
     QFrame* panelTirage_ = nullptr;
     QLabel* labSuper_ = nullptr;
-    std::array<lexoba::ui::Etiquette*, 16> lettres_{};
+    std::array<Etiquette*, 16> lettres_{};
     QFrame* panelMot_ = nullptr;
-    lexoba::ui::Etiquette* labComposition_ = nullptr;
+    Etiquette* labComposition_ = nullptr;
     QPushButton* btValidation_ = nullptr;
     QLabel* joueurActif_ = nullptr;
     QPushButton* btSuivant_ = nullptr;
     QFrame* panelMots_ = nullptr;
-    std::array<lexoba::ui::Etiquette*, 6> labMots_{};
+    std::array<Etiquette*, 6> labMots_{};
     std::array<QLabel*, 6> labBonus_{};
     QFrame* panelScores_ = nullptr;
     QLabel* nomJoueur1_ = nullptr;
@@ -120,12 +128,13 @@ private:
     QLineEdit* totalJoueur2_ = nullptr;
     QFrame* panelFilm_ = nullptr;
     Sablier* imaSablier_ = nullptr;
-    lexoba::ui::Etiquette* labTempo_ = nullptr;
+    Etiquette* labTempo_ = nullptr;
     QSlider* dureeReflexion_ = nullptr;
 
     std::optional<int> profondeurForcee_;
     bool active_ = false;          // the start-up steps have run
     bool curseurSablier_ = false;  // an override cursor is set
-    bool fermetureDemandee_ = false;
     bool termine_ = false;
 };
+
+}  // namespace lexoba::ui

@@ -11,16 +11,13 @@
 #include <QStyledItemDelegate>
 #include <QTimer>
 
-#include "ui/Interface.h"
-#include "ui/Saisie.h"
+#include "ui/Apparence.h"
+#include "ui/SaisieMajuscules.h"
+#include "ui/TexteWindows1252.h"
+
+namespace lexoba::ui {
 
 namespace {
-
-using lexoba::ui::Couleurs;
-using lexoba::ui::Fond;
-using lexoba::ui::Police;
-using lexoba::ui::Sarcelle;
-using lexoba::ui::Tnr;
 
 const QString NomOrdy = QStringLiteral("ORDY");
 const QString MessageOrdy = QStringLiteral("Pour qui vous prenez-vous ?\rORDY, c'est MON nom !!!");
@@ -35,13 +32,6 @@ public:
         return s;
     }
 };
-
-QIcon IconeBouton(const QString& nom) {
-    QIcon icone;
-    icone.addFile(QStringLiteral(":/images/%1.svg").arg(nom), QSize(), QIcon::Normal);
-    icone.addFile(QStringLiteral(":/images/%1_gris.svg").arg(nom), QSize(), QIcon::Disabled);
-    return icone;
-}
 
 }  // namespace
 
@@ -66,67 +56,67 @@ TSaisieNoms::TSaisieNoms(QWidget* parent)
         s->setObjectName(QLatin1String(nom));
         s->setGeometry(place);
         s->setFont(Police(Tnr, 19));
-        Couleurs(s, Qt::yellow, QColor(0, 0, 128));
+        Couleurs(s, Jaune, Marine);
         PreparerSaisieMajuscules(s, 15);
         s->installEventFilter(this);
         return s;
     };
 
-    Label1_ = etiquette("Label1", QStringLiteral("Nom du premier joueur"), {24, 16, 199, 23}, true,
-                        Qt::black);
-    SaisieJ1_ = saisieNom("SaisieJ1", {248, 16, 193, 29});
+    label1_ =
+        etiquette("Label1", QStringLiteral("Nom du premier joueur"), {24, 16, 199, 23}, true, Noir);
+    saisieJ1_ = saisieNom("SaisieJ1", {248, 16, 193, 29});
 
-    CheckSeul_ = new QCheckBox(QStringLiteral("Seul contre l'Ordinateur"), this);
-    CheckSeul_->setObjectName(QStringLiteral("CheckSeul"));
-    CheckSeul_->setGeometry(24, 56, 209, 17);
-    CheckSeul_->setFont(Police(Tnr, 19));
-    CheckSeul_->setLayoutDirection(Qt::RightToLeft);  // the text on the left of the box
-    Couleurs(CheckSeul_, Qt::black);
+    checkSeul_ = new QCheckBox(QStringLiteral("Seul contre l'Ordinateur"), this);
+    checkSeul_->setObjectName(QStringLiteral("CheckSeul"));
+    checkSeul_->setGeometry(24, 56, 209, 17);
+    checkSeul_->setFont(Police(Tnr, 19));
+    checkSeul_->setLayoutDirection(Qt::RightToLeft);  // the text on the left of the box
+    Couleurs(checkSeul_, Noir);
 
-    Label2_ = etiquette("Label2", QStringLiteral("Nom du deuxième joueur"), {24, 88, 212, 23}, true,
-                        Qt::black);
-    SaisieJ2_ = saisieNom("SaisieJ2", {248, 88, 193, 29});
+    label2_ = etiquette("Label2", QStringLiteral("Nom du deuxième joueur"), {24, 88, 212, 23}, true,
+                        Noir);
+    saisieJ2_ = saisieNom("SaisieJ2", {248, 88, 193, 29});
 
-    Label3_ = etiquette("Label3", QStringLiteral("La partie se jouera en "), {24, 144, 182, 23},
-                        false, Qt::white);
-    ComboPoints_ = new QComboBox(this);
-    ComboPoints_->setObjectName(QStringLiteral("ComboPoints"));
-    ComboPoints_->setGeometry(216, 144, 57, 29);
-    ComboPoints_->setFont(Police(Tnr, 19));
-    ComboPoints_->setEditable(false);
-    ComboPoints_->setItemDelegate(new HauteurElement(ComboPoints_));
-    Couleurs(ComboPoints_, Qt::yellow, QColor(0, 0, 128));
+    label3_ = etiquette("Label3", QStringLiteral("La partie se jouera en "), {24, 144, 182, 23},
+                        false, Blanc);
+    comboPoints_ = new QComboBox(this);
+    comboPoints_->setObjectName(QStringLiteral("ComboPoints"));
+    comboPoints_->setGeometry(216, 144, 57, 29);
+    comboPoints_->setFont(Police(Tnr, 19));
+    comboPoints_->setEditable(false);
+    comboPoints_->setItemDelegate(new HauteurElement(comboPoints_));
+    Couleurs(comboPoints_, Jaune, Marine);
     for (int points = 20; points <= 100; points += 10)
-        ComboPoints_->addItem(QString::number(points));
-    ComboPoints_->setCurrentIndex(-1);
-    Label4_ = etiquette("Label4", QStringLiteral("points"), {288, 144, 51, 23}, false, Qt::white);
+        comboPoints_->addItem(QString::number(points));
+    comboPoints_->setCurrentIndex(-1);
+    label4_ = etiquette("Label4", QStringLiteral("points"), {288, 144, 51, 23}, false, Blanc);
 
-    BtOK_ = new QPushButton(IconeBouton(QStringLiteral("valider")), QStringLiteral("OK"), this);
-    BtOK_->setObjectName(QStringLiteral("BtOK"));
-    BtOK_->setGeometry(96, 192, 105, 25);
-    BtOK_->setFont(Police(Tnr, 19));
-    BtOK_->setIconSize(QSize(18, 18));
-    Couleurs(BtOK_, QColor(0, 128, 0));
-    BtOK_->setDefault(true);
+    btOK_ = new QPushButton(Icone(QStringLiteral("valider"), true), QStringLiteral("OK"), this);
+    btOK_->setObjectName(QStringLiteral("BtOK"));
+    btOK_->setGeometry(96, 192, 105, 25);
+    btOK_->setFont(Police(Tnr, 19));
+    btOK_->setIconSize(QSize(18, 18));
+    Couleurs(btOK_, Vert);
+    btOK_->setDefault(true);
 
-    BitBtn1_ =
-        new QPushButton(IconeBouton(QStringLiteral("annuler")), QStringLiteral("Abandon"), this);
-    BitBtn1_->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1_->setGeometry(272, 192, 105, 25);
-    BitBtn1_->setFont(Police(Tnr, 19));
-    BitBtn1_->setIconSize(QSize(18, 18));
-    Couleurs(BitBtn1_, Qt::red);
+    bitBtn1_ =
+        new QPushButton(Icone(QStringLiteral("annuler"), true), QStringLiteral("Abandon"), this);
+    bitBtn1_->setObjectName(QStringLiteral("BitBtn1"));
+    bitBtn1_->setGeometry(272, 192, 105, 25);
+    bitBtn1_->setFont(Police(Tnr, 19));
+    bitBtn1_->setIconSize(QSize(18, 18));
+    Couleurs(bitBtn1_, Rouge);
 
-    setTabOrder(SaisieJ1_, SaisieJ2_);
-    setTabOrder(SaisieJ2_, BtOK_);
-    setTabOrder(BtOK_, BitBtn1_);
-    setTabOrder(BitBtn1_, CheckSeul_);
-    setTabOrder(CheckSeul_, ComboPoints_);
-    SaisieJ1_->setFocus();
+    setTabOrder(saisieJ1_, saisieJ2_);
+    setTabOrder(saisieJ2_, btOK_);
+    setTabOrder(btOK_, bitBtn1_);
+    setTabOrder(bitBtn1_, checkSeul_);
+    setTabOrder(checkSeul_, comboPoints_);
+    saisieJ1_->setFocus();
 
-    connect(CheckSeul_, &QCheckBox::toggled, this, &TSaisieNoms::CheckSeulClick);
-    connect(BtOK_, &QPushButton::clicked, this, &TSaisieNoms::BtOKClick);
-    connect(BitBtn1_, &QPushButton::clicked, this, [this] { done(Abandon); });
+    connect(checkSeul_, &QCheckBox::toggled, this, &TSaisieNoms::CheckSeulClick);
+    connect(btOK_, &QPushButton::clicked, this, &TSaisieNoms::BtOKClick);
+    connect(bitBtn1_, &QPushButton::clicked, this, [this] { done(Abandon); });
 
     FormCreate();
 }
@@ -134,9 +124,9 @@ TSaisieNoms::TSaisieNoms(QWidget* parent)
 lexoba::ChoixJoueurs TSaisieNoms::Saisir() {
     statistiquesAZero_ = false;
     const bool ok = exec() == QDialog::Accepted;
-    return lexoba::ChoixJoueurs{ok, VersWindows1252(SaisieJ1_->text()),
-                                VersWindows1252(SaisieJ2_->text()),
-                                ComboPoints_->currentText().toStdString(), statistiquesAZero_};
+    return lexoba::ChoixJoueurs{ok, VersWindows1252(saisieJ1_->text()),
+                                VersWindows1252(saisieJ2_->text()),
+                                comboPoints_->currentText().toStdString(), statistiquesAZero_};
 }
 
 void TSaisieNoms::showEvent(QShowEvent* event) {
@@ -160,10 +150,10 @@ bool TSaisieNoms::eventFilter(QObject* objet, QEvent* event) {
         auto* touche = static_cast<QKeyEvent*>(event);
         // A key held down is released once, as far as the names are concerned.
         if (!touche->isAutoRepeat()) {
-            if (objet == SaisieJ1_) SaisieJ1KeyUp(touche->key());
-            if (objet == SaisieJ2_) SaisieJ2KeyUp(touche->key());
+            if (objet == saisieJ1_) SaisieJ1KeyUp(touche->key());
+            if (objet == saisieJ2_) SaisieJ2KeyUp(touche->key());
         }
-    } else if (event->type() == QEvent::FocusOut && objet == SaisieJ1_) {
+    } else if (event->type() == QEvent::FocusOut && objet == saisieJ1_) {
         // The focus moving to another control, not the window losing it to a message box.
         const auto raison = static_cast<QFocusEvent*>(event)->reason();
         if (raison != Qt::ActiveWindowFocusReason && raison != Qt::PopupFocusReason) SaisieJ1Exit();
@@ -171,21 +161,21 @@ bool TSaisieNoms::eventFilter(QObject* objet, QEvent* event) {
     return QDialog::eventFilter(objet, event);
 }
 
-void TSaisieNoms::FormCreate() { PremierAffichage_ = true; }
+void TSaisieNoms::FormCreate() { premierAffichage_ = true; }
 
 void TSaisieNoms::FormActivate() {
-    if (PremierAffichage_) {
-        ComboPoints_->setCurrentIndex(3);
-        PremierAffichage_ = false;
+    if (premierAffichage_) {
+        comboPoints_->setCurrentIndex(3);
+        premierAffichage_ = false;
     }
-    AncienNomJ1_ = SaisieJ1_->text();
-    AncienNomJ2_ = SaisieJ2_->text();
+    ancienNomJ1_ = saisieJ1_->text();
+    ancienNomJ2_ = saisieJ2_->text();
 }
 
-void TSaisieNoms::CheckSeulClick(bool coche) { SaisieJ2_->setText(coche ? NomOrdy : QString()); }
+void TSaisieNoms::CheckSeulClick(bool coche) { saisieJ2_->setText(coche ? NomOrdy : QString()); }
 
 void TSaisieNoms::SaisieJ1Exit() {
-    if (SaisieJ1_->text() != NomOrdy) return;
+    if (saisieJ1_->text() != NomOrdy) return;
     // Shown once the focus change is over: a box opened in the middle of a mouse press on a
     // button would leave that button held down.
     QTimer::singleShot(0, this, [this] {
@@ -201,26 +191,28 @@ void TSaisieNoms::EnleverEspaces(QLineEdit* saisie, int touche) {
     saisie->setText(texte);
 }
 
-void TSaisieNoms::SaisieJ1KeyUp(int touche) { EnleverEspaces(SaisieJ1_, touche); }
+void TSaisieNoms::SaisieJ1KeyUp(int touche) { EnleverEspaces(saisieJ1_, touche); }
 
 void TSaisieNoms::SaisieJ2KeyUp(int touche) {
-    EnleverEspaces(SaisieJ2_, touche);
-    if (CheckSeul_->isChecked()) CheckSeul_->setChecked(false);
+    EnleverEspaces(saisieJ2_, touche);
+    if (checkSeul_->isChecked()) checkSeul_->setChecked(false);
 }
 
 void TSaisieNoms::BtOKClick() {
     bool resteOuvert = false;
-    if (SaisieJ1_->text().isEmpty()) {
+    if (saisieJ1_->text().isEmpty()) {
         MessageLexoba(
             this, QStringLiteral("Il faut obligatoirement saisir un nom ou cliquer sur Abandon !"));
         resteOuvert = true;
     }
-    if (SaisieJ1_->text() == NomOrdy ||
-        (SaisieJ2_->text() == NomOrdy && !CheckSeul_->isChecked())) {
+    if (saisieJ1_->text() == NomOrdy ||
+        (saisieJ2_->text() == NomOrdy && !checkSeul_->isChecked())) {
         MessageLexoba(this, MessageOrdy);
         resteOuvert = true;
     }
-    if (SaisieJ1_->text() != AncienNomJ1_ || SaisieJ2_->text() != AncienNomJ2_)
+    if (saisieJ1_->text() != ancienNomJ1_ || saisieJ2_->text() != ancienNomJ2_)
         statistiquesAZero_ = true;
     if (!resteOuvert) accept();
 }
+
+}  // namespace lexoba::ui

@@ -11,6 +11,8 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
+namespace lexoba::ui {
+
 // The players dialog: created once, shown modally at every new game, hidden in between so that
 // its fields keep what was typed and chosen. It checks the names at OK, and notes that the
 // statistics are to be reset when a name differs from the one it showed at opening.
@@ -42,20 +44,22 @@ private:
     void BtOKClick();
     void EnleverEspaces(QLineEdit* saisie, int touche);
 
-    QLabel* Label1_ = nullptr;
-    QLineEdit* SaisieJ1_ = nullptr;
-    QCheckBox* CheckSeul_ = nullptr;
-    QLabel* Label2_ = nullptr;
-    QLineEdit* SaisieJ2_ = nullptr;
-    QLabel* Label3_ = nullptr;
-    QComboBox* ComboPoints_ = nullptr;
-    QLabel* Label4_ = nullptr;
-    QPushButton* BtOK_ = nullptr;
-    QPushButton* BitBtn1_ = nullptr;
+    QLabel* label1_ = nullptr;
+    QLineEdit* saisieJ1_ = nullptr;
+    QCheckBox* checkSeul_ = nullptr;
+    QLabel* label2_ = nullptr;
+    QLineEdit* saisieJ2_ = nullptr;
+    QLabel* label3_ = nullptr;
+    QComboBox* comboPoints_ = nullptr;
+    QLabel* label4_ = nullptr;
+    QPushButton* btOK_ = nullptr;
+    QPushButton* bitBtn1_ = nullptr;
 
-    bool PremierAffichage_ = true;
-    QString AncienNomJ1_;
-    QString AncienNomJ2_;
+    bool premierAffichage_ = true;
+    QString ancienNomJ1_;
+    QString ancienNomJ2_;
     // Set by any press of OK with a changed name during the current showing.
     bool statistiquesAZero_ = false;
 };
+
+}  // namespace lexoba::ui

@@ -5,7 +5,7 @@
 #include <QScreen>
 #include <QTranslator>
 
-#include "ui/Interface.h"
+#include "ui/Apparence.h"
 #include "ui/TPrincipale.h"
 
 int main(int argc, char** argv) {
@@ -26,7 +26,7 @@ int main(int argc, char** argv) {
     lexoba::ui::PreparerApplication();
 
     // The window creates the dialogs; its first showing loads the dictionary and greets.
-    TPrincipale principale;
+    lexoba::ui::TPrincipale principale;
     // Covers the screen even where no window manager applies the maximised state.
     if (const QScreen* ecran = QGuiApplication::primaryScreen())
         principale.setGeometry(ecran->availableGeometry());

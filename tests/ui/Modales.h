@@ -23,6 +23,8 @@
 
 namespace lexoba::essai {
 
+using lexoba::ui::TPrincipale;
+
 // The main window, silent, and with its end recorded instead of ending the test run.
 class FenetreEssai : public TPrincipale {
 public:

@@ -22,6 +22,9 @@
 #include "ui/TAjouter.h"
 #include "ui/TSaisieNoms.h"
 
+using lexoba::ui::TAjouter;
+using lexoba::ui::TSaisieNoms;
+
 // Readable QString values in failure messages.
 static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 

@@ -23,6 +23,8 @@
 #include "game/Hasard.h"
 #include "ui/TPrincipale.h"
 
+using lexoba::ui::TPrincipale;
+
 namespace {
 
 // The window with its two ways out of the test observed: sounds are recorded instead of played,

@@ -10,6 +10,8 @@
 
 #include "ui/Son.h"
 
+using lexoba::ui::Son;
+
 namespace {
 
 QByteArray Ressource(const QString& nom) {

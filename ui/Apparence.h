@@ -1,12 +1,18 @@
 #pragma once
 
+// The look shared by every window of the program, and the small helpers that build its
+// controls: the named colours and faces of the layout, fonts by pixel height, colours of a
+// control, named panels and labels, icons with their greyed variant, and the program's message
+// boxes.
+
 #include <QColor>
 #include <QFont>
+#include <QIcon>
 #include <QLabel>
 #include <QPixmap>
-#include <QSlider>
 #include <QString>
 
+class QFrame;
 class QWidget;
 
 namespace lexoba::ui {
@@ -21,7 +27,10 @@ inline const QColor Rouge{255, 0, 0};
 inline const QColor Bleu{0, 0, 255};
 inline const QColor Aqua{0, 255, 255};
 inline const QColor Vert{0, 128, 0};
+inline const QColor Gris{128, 128, 128};
 inline const QColor Argent{192, 192, 192};  // the face colour of panels and buttons
+inline const QColor Noir{0, 0, 0};
+inline const QColor Blanc{255, 255, 255};
 
 inline const QString Tnr = QStringLiteral("Times New Roman");
 inline const QString Courier = QStringLiteral("Courier New");
@@ -48,31 +57,40 @@ void CouleursBouton(QWidget* w, const QColor& texte, const QColor& face);
 // An SVG picture rendered to a pixmap of the given size.
 QPixmap ImageSvg(const QString& chemin, QSize taille);
 
-// The turn-length bar, with tick marks that show on a dark background.
-class BarreDuree : public QSlider {
-    Q_OBJECT
-public:
-    using QSlider::QSlider;
+// The picture ":/images/<nom>.svg" as an icon; with `grise`, ":/images/<nom>_gris.svg" is what
+// shows while the control is disabled.
+QIcon Icone(const QString& nom, bool grise = false);
 
-protected:
-    void paintEvent(QPaintEvent* ev) override;
-};
+// Gives a widget its name in the layout, which tests and accessibility tools find it by.
+template <class W>
+W* Nomme(W* w, const QString& nom) {
+    w->setObjectName(nom);
+    return w;
+}
 
-// A label that reports clicks and double-clicks, and swallows them so that nothing behind it
-// reacts.
-class Etiquette : public QLabel {
-    Q_OBJECT
-public:
-    using QLabel::QLabel;
+// A framed panel of the layout (`forme` as QFrame::setFrameStyle) with its background colour.
+QFrame* Panneau(QWidget* parent, const QString& nom, const QRect& place, int forme, int lignes,
+                const QColor& fond);
 
-Q_SIGNALS:
-    void clic();
-    void doubleClic();
+// A transparent label sized to its text.
+template <class L = QLabel>
+L* Libelle(QWidget* parent, const QString& nom, const QString& texte, QPoint place,
+           const QFont& police, const QColor& couleur) {
+    auto* l = Nomme(new L(texte, parent), nom);
+    l->setFont(police);
+    Couleurs(l, couleur);
+    l->move(place);
+    l->adjustSize();
+    return l;
+}
 
-protected:
-    void mousePressEvent(QMouseEvent* ev) override;
-    void mouseReleaseEvent(QMouseEvent* ev) override;
-    void mouseDoubleClickEvent(QMouseEvent* ev) override;
-};
+// Sets a label's text and fits the label to it.
+void Ajuster(QLabel* l, const QString& texte);
+
+// The program's message box: title "LEXOBA98", one button "OK", "\r" shown as a line break.
+void MessageLexoba(QWidget* parent, const QString& texte);
+
+// The program's Yes/No question, "Oui" the default; true for "Oui".
+bool QuestionLexoba(QWidget* parent, const QString& texte);
 
 }  // namespace lexoba::ui

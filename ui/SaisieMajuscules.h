@@ -1,11 +1,10 @@
 #pragma once
 
-#include <QString>
 #include <QValidator>
-#include <string>
 
 class QLineEdit;
-class QWidget;
+
+namespace lexoba::ui {
 
 // The name and word edits hold upper case only, and only characters that Windows-1252 can
 // store, since names and words are kept as Windows-1252 bytes.
@@ -18,14 +17,7 @@ public:
     State validate(QString& texte, int& position) const override;
 };
 
-// True when the character has a printable place in Windows-1252.
-bool EncodableWindows1252(QChar c);
-
-// The bytes of a text of the edits (all of its characters are encodable).
-std::string VersWindows1252(const QString& texte);
-
 // Makes an edit upper-case and Windows-1252 only; maxLongueur 0 leaves its length free.
 void PreparerSaisieMajuscules(QLineEdit* saisie, int maxLongueur = 0);
 
-// The program's message box: title "LEXOBA98", one button "OK", "\r" shown as a line break.
-void MessageLexoba(QWidget* parent, const QString& texte);
+}  // namespace lexoba::ui

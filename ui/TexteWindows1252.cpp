@@ -1,11 +1,10 @@
-#include "ui/Saisie.h"
+#include "ui/TexteWindows1252.h"
 
-#include <QLineEdit>
-#include <QMessageBox>
-#include <QPushButton>
 #include <QSet>
 #include <QStringDecoder>
 #include <QStringEncoder>
+
+namespace lexoba::ui {
 
 namespace {
 
@@ -35,25 +34,9 @@ std::string VersWindows1252(const QString& texte) {
     return octets.toStdString();
 }
 
-QValidator::State ValidateurMajuscules::validate(QString& texte, int& /*position*/) const {
-    for (QChar& c : texte) {
-        if (!EncodableWindows1252(c)) return Invalid;
-        const QChar majuscule = c.toUpper();
-        if (EncodableWindows1252(majuscule)) c = majuscule;
-    }
-    return Acceptable;
+QString DepuisWindows1252(const std::string& octets) {
+    QStringDecoder decodeur("windows-1252");
+    return decodeur.decode(QByteArrayView(octets.data(), static_cast<qsizetype>(octets.size())));
 }
 
-void PreparerSaisieMajuscules(QLineEdit* saisie, int maxLongueur) {
-    saisie->setValidator(new ValidateurMajuscules(saisie));
-    if (maxLongueur > 0) saisie->setMaxLength(maxLongueur);
-}
-
-void MessageLexoba(QWidget* parent, const QString& texte) {
-    QString lignes = texte;
-    lignes.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    QMessageBox boite(QMessageBox::NoIcon, QStringLiteral("LEXOBA98"), lignes, QMessageBox::Ok,
-                      parent);
-    boite.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
-    boite.exec();
-}
+}  // namespace lexoba::ui

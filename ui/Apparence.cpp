@@ -1,11 +1,12 @@
-#include "ui/Interface.h"
+#include "ui/Apparence.h"
 
 #include <QApplication>
-#include <QMouseEvent>
+#include <QFrame>
+#include <QMessageBox>
 #include <QPainter>
 #include <QProxyStyle>
+#include <QPushButton>
 #include <QStyleFactory>
-#include <QStyleOptionSlider>
 #include <QSvgRenderer>
 #include <QToolTip>
 
@@ -39,7 +40,7 @@ void PreparerApplication() {
     QApplication::setStyle(new StyleInfobulles(QStyleFactory::create(QStringLiteral("Fusion"))));
     QPalette infobulle = QToolTip::palette();
     infobulle.setColor(QPalette::ToolTipBase, Aqua);
-    infobulle.setColor(QPalette::ToolTipText, Qt::black);
+    infobulle.setColor(QPalette::ToolTipText, Noir);
     QToolTip::setPalette(infobulle);
 }
 
@@ -75,7 +76,7 @@ void CouleursBouton(QWidget* w, const QColor& texte, const QColor& face) {
     QPalette p = w->palette();
     for (auto groupe : {QPalette::Active, QPalette::Inactive})
         p.setColor(groupe, QPalette::ButtonText, texte);
-    p.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(128, 128, 128));
+    p.setColor(QPalette::Disabled, QPalette::ButtonText, Gris);
     p.setColor(QPalette::Button, face);
     w->setPalette(p);
 }
@@ -90,35 +91,53 @@ QPixmap ImageSvg(const QString& chemin, QSize taille) {
     return image;
 }
 
-void BarreDuree::paintEvent(QPaintEvent* ev) {
-    QSlider::paintEvent(ev);
-    if (tickPosition() == NoTicks || tickInterval() <= 0) return;
-    // The style draws its marks in a shade of the background, lost on navy: light marks here.
-    QStyleOptionSlider option;
-    initStyleOption(&option);
-    const QRect poignee =
-        style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, this);
-    const int marge = poignee.width() / 2;
-    const int largeur = width() - poignee.width();
-    QPainter p(this);
-    p.setPen(palette().color(QPalette::WindowText));
-    const int haut = poignee.bottom() + 2;
-    for (int v = minimum(); v <= maximum(); v += tickInterval()) {
-        const int x = marge + QStyle::sliderPositionFromValue(minimum(), maximum(), v, largeur);
-        p.drawLine(x, haut, x, qMin(haut + 3, height() - 1));
-    }
+QIcon Icone(const QString& nom, bool grise) {
+    QIcon icone;
+    icone.addFile(QStringLiteral(":/images/%1.svg").arg(nom), QSize(), QIcon::Normal);
+    if (grise)
+        icone.addFile(QStringLiteral(":/images/%1_gris.svg").arg(nom), QSize(), QIcon::Disabled);
+    return icone;
 }
 
-void Etiquette::mousePressEvent(QMouseEvent* ev) { ev->accept(); }
-
-void Etiquette::mouseReleaseEvent(QMouseEvent* ev) {
-    ev->accept();
-    if (ev->button() == Qt::LeftButton && rect().contains(ev->position().toPoint())) Q_EMIT clic();
+QFrame* Panneau(QWidget* parent, const QString& nom, const QRect& place, int forme, int lignes,
+                const QColor& fond) {
+    auto* f = Nomme(new QFrame(parent), nom);
+    f->setFrameStyle(forme);
+    f->setLineWidth(lignes);
+    f->setGeometry(place);
+    Fond(f, fond);
+    return f;
 }
 
-void Etiquette::mouseDoubleClickEvent(QMouseEvent* ev) {
-    ev->accept();
-    if (ev->button() == Qt::LeftButton) Q_EMIT doubleClic();
+void Ajuster(QLabel* l, const QString& texte) {
+    l->setText(texte);
+    l->adjustSize();
+}
+
+namespace {
+
+QString Lignes(const QString& texte) {
+    QString lignes = texte;
+    lignes.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return lignes;
+}
+
+}  // namespace
+
+void MessageLexoba(QWidget* parent, const QString& texte) {
+    QMessageBox boite(QMessageBox::NoIcon, QStringLiteral("LEXOBA98"), Lignes(texte),
+                      QMessageBox::Ok, parent);
+    boite.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
+    boite.exec();
+}
+
+bool QuestionLexoba(QWidget* parent, const QString& texte) {
+    QMessageBox boite(QMessageBox::Question, QStringLiteral("LEXOBA98"), Lignes(texte),
+                      QMessageBox::Yes | QMessageBox::No, parent);
+    boite.button(QMessageBox::Yes)->setText(QStringLiteral("Oui"));
+    boite.button(QMessageBox::No)->setText(QStringLiteral("Non"));
+    boite.setDefaultButton(QMessageBox::Yes);
+    return boite.exec() == QMessageBox::Yes;
 }
 
 }  // namespace lexoba::ui
