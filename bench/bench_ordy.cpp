@@ -3,6 +3,10 @@
 // (tests/core/ReferenceOrdy.h), on the default dictionary and on a full store of 90000 words,
 // for one pass and for a whole move, at each level, on a fixed set of seeded draws.
 //
+// Beside them, the review of a turn (game/Bilan.h: the longest words of the fifteen letters and
+// the move at level Difficile), which runs once at the end of every turn, to be read as a ratio
+// to one move in the same run.
+//
 //   bench_ordy --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true
 //
 // Counters: mots_differents (draws of the set on which the fast move and the reference do not
@@ -22,6 +26,7 @@
 
 #include "computer/Recherche.h"
 #include "dictionary/FichierDico.h"
+#include "game/Bilan.h"
 #include "tests/core/ReferenceOrdy.h"
 
 using namespace lexoba;
@@ -201,6 +206,31 @@ void BM_CoupReference(benchmark::State& state) {
     Compteurs(state, false);
 }
 
+// The whole review of a turn with an empty grid, on the board of a draw.
+void BM_Bilan(benchmark::State& state) {
+    const Dictionnaire& dico = Dico(static_cast<int>(state.range(0)));
+    std::vector<std::array<std::string, 16>> lettres;
+    for (const auto& p : Tirages()) {
+        std::array<std::string, 16> l;
+        for (int k = 1; k <= 15; ++k) l[k] = std::string(1, p.lettres[k]);
+        lettres.push_back(l);
+    }
+    const std::array<std::string, 6> grille;
+    std::size_t t = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(CalculeBilan(dico, lettres[t++ % NbTirages], grille, 15));
+    state.counters["entrees"] = dico.FinDesMots();
+    state.SetLabel(state.range(0) == 0 ? "defaut" : "plein");
+}
+
+// Its first half alone: the longest words, every level.
+void BM_PlusLongs(benchmark::State& state) {
+    const Dictionnaire& dico = Dico(static_cast<int>(state.range(0)));
+    std::size_t t = 0;
+    for (auto _ : state) benchmark::DoNotOptimize(PlusLongsMots(dico, Tirages()[t++ % NbTirages]));
+    state.SetLabel(state.range(0) == 0 ? "defaut" : "plein");
+}
+
 double Minimum(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
 double Maximum(const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); }
 
@@ -213,6 +243,14 @@ void Reglages(benchmark::internal::Benchmark* b) {
     b->ComputeStatistics("max", Maximum);
 }
 
+void ReglagesBilan(benchmark::internal::Benchmark* b) {
+    b->ArgNames({"dico"});
+    b->Arg(0)->Arg(1);
+    b->Unit(benchmark::kMicrosecond);
+    b->ComputeStatistics("min", Minimum);
+    b->ComputeStatistics("max", Maximum);
+}
+
 }  // namespace
 
 BENCHMARK(BM_PasseRapide)->Apply(Reglages);
@@ -220,5 +258,7 @@ BENCHMARK(BM_PasseReference)->Apply(Reglages);
 BENCHMARK(BM_CoupRapide)->Apply(Reglages);
 BENCHMARK(BM_CoupRapideSansMemoire)->Apply(Reglages);
 BENCHMARK(BM_CoupReference)->Apply(Reglages);
+BENCHMARK(BM_Bilan)->Apply(ReglagesBilan);
+BENCHMARK(BM_PlusLongs)->Apply(ReglagesBilan);
 
 BENCHMARK_MAIN();

@@ -1,11 +1,8 @@
 #include "computer/Recherche.h"
 
 #include <algorithm>
-#include <bit>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
+#include "computer/FiltreLettres.h"
 
 namespace lexoba {
 
@@ -20,88 +17,18 @@ bool PlaceMot(std::string_view mot, const PlateauOrdy& plateau, std::array<bool,
     return true;
 }
 
-namespace {
-
-// The first entry j in [debut, fin) whose key shares no bit with masque, or fin. Almost every
-// key is rejected, so eight are tested together with one branch.
-int ProchaineCle(const Dictionnaire& dico, int debut, int fin, CleMot masque) {
-    int j = debut;
-    for (; j + 8 <= fin; j += 8) {
-        bool une = false;
-        for (int d = 0; d < 8; ++d) une |= (dico.Cle(j + d) & masque) == 0;
-        if (une) break;
-    }
-    for (; j < fin; ++j)
-        if ((dico.Cle(j) & masque) == 0) return j;
-    return fin;
-}
-
-}  // namespace
-
 CoupOrdy ChercheCoupOrdy(const Dictionnaire& dico, const PlateauOrdy& plateau, int n,
                          std::uint8_t niveau, int limiteLongueur, HorlogeOrdy& horloge,
                          MemoireCoup* memoire) {
     CoupOrdy meilleur;
     if (n <= 2) return meilleur;
 
-    // Letters still free, and how many of each.
-    ComptesLettres libres{};
-    CleMot lettresLibres = 0;
-    for (int k = 1; k <= 15; ++k) {
-        if (!plateau.libres[k]) continue;
-        const char c = plateau.lettres[k];
-        if (c < 'A' || c > 'Z') continue;
-        ++libres[c - 'A'];
-        lettresLibres |= CleMot{1} << (c - 'A');
-    }
-
-    // Everything that rules a word out at once: a letter that is not free, a byte outside A-Z,
-    // a length outside [longueurMin, min(n, limiteLongueur - 1)], a level above the game level.
+    const FiltreLettres filtre(dico, plateau);
     const int longueurMax = std::min(n, limiteLongueur - 1);
     auto interdit = [&](int longueurMin) {
-        CleMot m = ((CleMot{1} << 26) - 1) & ~lettresLibres;
-        m |= CleMot{1} << BitAutreOctet;
-        for (int l = 0; l < 16; ++l)
-            if (l < longueurMin || l > longueurMax) m |= CleMot{1} << (BitLongueur0 + l);
-        m |= CleMot{1} << BitLongueurMax;
-        for (int v = 0; v <= 9; ++v)
-            if (v > niveau) m |= CleMot{1} << (BitNiveau0 + v);
-        m |= CleMot{1} << BitNiveauAutre;
-        return m;
+        return filtre.Masque(longueurMin, longueurMax, niveau);
     };
-    // Whether the free letters hold every letter of entry i as many times as it needs, for an
-    // entry whose key passed the mask (its letters are all free, its length is below 16). A
-    // word whose letters are all different needs each once: its key alone answers.
-    auto toutesDifferentes = [&](int i) {
-        const CleMot cle = dico.Cle(i);
-        return std::popcount(cle & ((CleMot{1} << 26) - 1)) ==
-               std::countr_zero(cle >> BitLongueur0);
-    };
-#if defined(__SSE2__)
-    // The 26 counts as two overlapping 16-byte halves; a saturated difference is 0 exactly
-    // where the word needs no more of a letter than is free.
-    static_assert(sizeof(ComptesLettres) == 26);
-    const __m128i libresBas = _mm_loadu_si128(reinterpret_cast<const __m128i*>(libres.data()));
-    const __m128i libresHaut =
-        _mm_loadu_si128(reinterpret_cast<const __m128i*>(libres.data() + 10));
-    auto forme = [&](int i) {
-        if (toutesDifferentes(i)) return true;
-        const std::uint8_t* comptes = dico.Comptes(i).data();
-        const __m128i exces = _mm_or_si128(
-            _mm_subs_epu8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(comptes)), libresBas),
-            _mm_subs_epu8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(comptes + 10)),
-                          libresHaut));
-        return _mm_movemask_epi8(_mm_cmpeq_epi8(exces, _mm_setzero_si128())) == 0xFFFF;
-    };
-#else
-    auto forme = [&](int i) {
-        if (toutesDifferentes(i)) return true;
-        const ComptesLettres& comptes = dico.Comptes(i);
-        unsigned exces = 0;
-        for (int c = 0; c < 26; ++c) exces |= comptes[c] > libres[c];
-        return exces == 0;
-    };
-#endif
+    auto forme = [&](int i) { return filtre.Forme(i); };
     // Only a strictly longer word can replace the best: the mask then also rules out every
     // length up to the best one's.
     CleMot masque = interdit(3);
@@ -149,8 +76,7 @@ CoupOrdy ChercheCoupOrdy(const Dictionnaire& dico, const PlateauOrdy& plateau, i
             if (horloge.TempsEcoule()) return meilleur;
             prochainePulsation += bloc;
         }
-        i = ProchaineCle(dico, i, std::min(fin, prochainePulsation),
-                         remplir ? masqueListe : masque);
+        i = filtre.Prochaine(i, std::min(fin, prochainePulsation), remplir ? masqueListe : masque);
         if (i == fin || i == prochainePulsation) {
             --i;  // the loop steps onto it: the pulsation, or the end
             continue;

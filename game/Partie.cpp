@@ -84,6 +84,7 @@ void Partie::BtNouvelleClick() {
     Reinitialisation();
     e_.TotalJoueur1 = 0;
     e_.TotalJoueur2 = 0;
+    e_.Bilan = BilanTour{};
     e_.TempoActif = false;
     e_.LabTempo = "0";
     e_.ImageSablier = 7;
@@ -302,26 +303,18 @@ void Partie::BtValidationClick() {
     Changement();
 }
 
-int Partie::CalculScore() const {
-    int s = 0;
-    for (int k = 1; k <= 5; ++k) {
-        const int l = static_cast<int>(e_.LabMot[k].size());
-        if (l == 0) continue;
-        s += l;
-        if (l == 8) s += 5;
-        if (l == 9) s += 8;
-        if (l >= 10) s += 12;
-    }
-    if (NbLettresRestantes() == 0) s += 15;
-    return s;
-}
+int Partie::CalculScore() const { return ScoreGrille(e_.LabMot, NbLettresRestantes()); }
 
 void Partie::AffScores() {
     e_.PartieTerminee = false;
     e_.BtValidationActif = false;
     Changement();
     const int s = CalculScore();
+    BilanTour bilan = CalculeBilan(dico_, e_.Lettres, e_.LabMot, NbLettresRestantes());
+    bilan.joueur = e_.JoueurActif;
     ecran_.Message("Score réalisé: " + std::to_string(s));
+    // The review shows once the score has been read.
+    e_.Bilan = std::move(bilan);
     if (e_.NumJoueurActif == 1) {
         e_.TotalJoueur1 += s;
         if (!e_.NomJoueur2.empty()) {

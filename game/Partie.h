@@ -23,6 +23,7 @@
 
 #include "dictionary/Dictionnaire.h"
 #include "dictionary/FichierDico.h"
+#include "game/Bilan.h"
 #include "game/Ecran.h"
 #include "game/Hasard.h"
 
@@ -72,6 +73,9 @@ struct EtatPartie {
     std::string LabTempo = "0";
     int ImageSablier = ImageDepart;  // frame 0..7, or the start-up picture
     static constexpr int ImageDepart = -1;
+
+    // The review of the last turn, shown until the next turn's replaces it; a new game clears it.
+    BilanTour Bilan;
 
     // Sound: on exactly while BtSon is shown (BtPasSon otherwise).
     bool BtSonVisible = true;

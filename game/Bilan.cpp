@@ -1,0 +1,165 @@
+#include "game/Bilan.h"
+
+#include <algorithm>
+
+#include "computer/FiltreLettres.h"
+#include "dictionary/Windows1252.h"
+
+namespace lexoba {
+
+int PointsMot(std::size_t l) {
+    const int n = static_cast<int>(l);
+    if (l == 8) return n + 5;
+    if (l == 9) return n + 8;
+    if (l >= 10) return n + 12;
+    return n;
+}
+
+int ScoreGrille(const std::array<std::string, 6>& grille, int lettresRestantes) {
+    int s = 0;
+    for (int k = 1; k <= 5; ++k)
+        if (!grille[k].empty()) s += PointsMot(grille[k].size());
+    return lettresRestantes == 0 ? s + 15 : s;
+}
+
+namespace {
+
+int NombreLibres(const PlateauOrdy& plateau) {
+    int n = 0;
+    for (int k = 1; k <= 15; ++k) n += plateau.libres[k] ? 1 : 0;
+    return n;
+}
+
+// The review's searches run to their end: no countdown, no events.
+class SansCompteARebours : public HorlogeOrdy {
+public:
+    SansCompteARebours() { bloc = 1 << 20; }
+    bool TempsEcoule() override { return false; }
+    void Pulsation() override {}
+};
+
+}  // namespace
+
+std::vector<std::string> PlusLongsMots(const Dictionnaire& dico, const PlateauOrdy& plateau) {
+    const FiltreLettres filtre(dico, plateau);
+    const int longueurMax = std::min(NombreLibres(plateau), 15);
+    // The first LignesPlusLongs formable entries of each length, in store order.
+    std::array<std::vector<int>, 16> parLongueur;
+    // Once the lengths from m up hold enough words to fill the lines, a later word of length m
+    // or less can no longer be shown (the earlier ones of its length come first): from then on
+    // the mask only lets lengths above m through.
+    int utile = 3;
+    CleMot masque = filtre.Masque(utile, longueurMax, TousNiveaux);
+    const int fin = dico.FinDesMots() + 1;
+    for (int i = filtre.Prochaine(1, fin, masque); i < fin;
+         i = filtre.Prochaine(i + 1, fin, masque)) {
+        if (!filtre.Forme(i)) continue;
+        auto& liste = parLongueur[dico.MotsDico(i).size()];
+        if (liste.size() >= LignesPlusLongs) continue;
+        liste.push_back(i);
+        int cumul = 0;
+        for (int m = longueurMax; m >= utile; --m) {
+            cumul += static_cast<int>(parLongueur[m].size());
+            if (cumul >= static_cast<int>(LignesPlusLongs)) {
+                utile = m + 1;
+                masque = filtre.Masque(utile, longueurMax, TousNiveaux);
+                break;
+            }
+        }
+    }
+    std::vector<std::string> mots;
+    for (int l = longueurMax; l >= 3 && mots.size() < LignesPlusLongs; --l)
+        for (int i : parLongueur[l])
+            if (mots.size() < LignesPlusLongs) mots.push_back(dico.MotsDico(i));
+    return mots;
+}
+
+std::vector<std::string> CoupDifficile(const Dictionnaire& dico, const PlateauOrdy& depart) {
+    PlateauOrdy plateau = depart;
+    SansCompteARebours horloge;
+    MemoireCoup memoire;
+    std::vector<std::string> mots;
+    for (;;) {
+        const CoupOrdy coup =
+            ChercheCoupOrdy(dico, plateau, NombreLibres(plateau), 3, 16, horloge, &memoire);
+        if (coup.mot.empty()) return mots;
+        for (int k = 1; k <= 15; ++k)
+            if (coup.positions[k]) plateau.libres[k] = false;
+        mots.push_back(coup.mot);
+    }
+}
+
+BilanTour CalculeBilan(const Dictionnaire& dico, const std::array<std::string, 16>& lettres,
+                       const std::array<std::string, 6>& grille, int lettresRestantes) {
+    BilanTour b;
+    b.present = true;
+    PlateauOrdy plateau;
+    for (int k = 1; k <= 15; ++k) {
+        plateau.lettres[k] = lettres[k].empty() ? '\0' : lettres[k][0];
+        plateau.libres[k] = true;
+        b.lettres += lettres[k];
+    }
+    for (int k = 1; k <= 5; ++k)
+        if (!grille[k].empty()) b.motsJoues.push_back(grille[k]);
+    b.score = ScoreGrille(grille, lettresRestantes);
+    b.superBonus = lettresRestantes == 0;
+
+    b.plusLongs = PlusLongsMots(dico, plateau);
+    if (!b.plusLongs.empty()) {
+        const std::size_t plusLong = b.plusLongs.front().size();
+        for (const auto& m : b.motsJoues)
+            b.plusLongTrouve = b.plusLongTrouve || m.size() >= plusLong;
+    }
+
+    b.motsOrdy = CoupDifficile(dico, plateau);
+    std::array<std::string, 6> grilleOrdy;
+    int restantes = 15;
+    for (std::size_t j = 0; j < b.motsOrdy.size() && j < 5; ++j) {
+        grilleOrdy[j + 1] = b.motsOrdy[j];
+        restantes -= static_cast<int>(b.motsOrdy[j].size());
+    }
+    b.scoreOrdy = ScoreGrille(grilleOrdy, restantes);
+    b.superBonusOrdy = restantes == 0;
+    return b;
+}
+
+namespace {
+
+std::string Points(int n) { return std::to_string(n) + (n > 1 ? " points" : " point"); }
+
+std::string LigneMot(const std::string& mot) {
+    return Utf8DepuisWindows1252(mot) + " : " + Points(PointsMot(mot.size()));
+}
+
+}  // namespace
+
+std::array<std::vector<std::string>, 3> LignesBilan(const BilanTour& b) {
+    std::array<std::vector<std::string>, 3> l;
+    if (!b.present) return l;
+
+    auto& tour = l[0];
+    tour.push_back("Bilan du tour de " + Utf8DepuisWindows1252(b.joueur));
+    std::string lettres = "Lettres :";
+    for (char c : b.lettres) lettres += ' ' + Utf8DepuisWindows1252(std::string_view(&c, 1));
+    tour.push_back(lettres);
+    if (b.motsJoues.empty()) tour.push_back("Aucun mot dans la grille");
+    for (const auto& m : b.motsJoues) tour.push_back(LigneMot(m));
+    tour.push_back("Score du tour : " + Points(b.score) +
+                   (b.superBonus ? " avec le SUPER BONUS" : ""));
+
+    auto& longs = l[1];
+    longs.push_back("Les mots les plus longs");
+    if (b.plusLongs.empty()) longs.push_back("Aucun mot de 3 lettres ou plus");
+    for (const auto& m : b.plusLongs)
+        longs.push_back(Utf8DepuisWindows1252(m) + " (" + std::to_string(m.size()) + " lettres)");
+    if (b.plusLongTrouve) longs.push_back("Bravo, c'est le plus long !");
+
+    auto& ordy = l[2];
+    ordy.push_back("ORDY en Difficile : " + Points(b.scoreOrdy) +
+                   (b.superBonusOrdy ? " avec le SUPER BONUS" : ""));
+    if (b.motsOrdy.empty()) ordy.push_back("Aucun mot");
+    for (const auto& m : b.motsOrdy) ordy.push_back(LigneMot(m));
+    return l;
+}
+
+}  // namespace lexoba

@@ -1,0 +1,57 @@
+#pragma once
+
+// The review shown after every turn: the turn's words and score, the longest words its fifteen
+// letters allowed in the whole store, and what the computer's rule at level Difficile would have
+// made of the same letters.
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "computer/Recherche.h"
+#include "dictionary/Dictionnaire.h"
+
+namespace lexoba {
+
+// Points of one grid word of that many letters: its length, plus 5 at 8, 8 at 9, 12 from 10.
+int PointsMot(std::size_t longueur);
+// The score of a grid: its words' points, and 15 more when no letter is left on the board.
+int ScoreGrille(const std::array<std::string, 6>& grille, int lettresRestantes);
+
+inline constexpr std::size_t LignesPlusLongs = 6;
+
+// The longest words the free letters of the board form, from every entry of the store whatever
+// its level: all the words of the greatest length, up to LignesPlusLongs of them, then the
+// words of the next lengths down until LignesPlusLongs lines are filled, each length in store
+// order.
+std::vector<std::string> PlusLongsMots(const Dictionnaire& dico, const PlateauOrdy& plateau);
+
+// The words the computer's move plays on the whole board at level Difficile, in order.
+std::vector<std::string> CoupDifficile(const Dictionnaire& dico, const PlateauOrdy& plateau);
+
+struct BilanTour {
+    bool present = false;                // false before the first turn of a game
+    std::string joueur;                  // the name of the player whose turn it was (Windows-1252)
+    std::string lettres;                 // the fifteen letters, in board order
+    std::vector<std::string> motsJoues;  // the grid's words, in grid order
+    int score = 0;
+    bool superBonus = false;
+    std::vector<std::string> plusLongs;
+    bool plusLongTrouve = false;  // a grid word is as long as the longest possible
+    std::vector<std::string> motsOrdy;
+    int scoreOrdy = 0;
+    bool superBonusOrdy = false;
+};
+
+// The review of a turn from the store, the fifteen letters of the board (index 1..15) and its
+// grid at the end of the turn, with the letters still on the board.
+BilanTour CalculeBilan(const Dictionnaire& dico, const std::array<std::string, 16>& lettres,
+                       const std::array<std::string, 6>& grille, int lettresRestantes);
+
+// The review as the lines the window shows, in UTF-8, in three parts (the turn, the longest
+// words, the computer's rule); the first line of each part is its heading. Empty when there is
+// no review.
+std::array<std::vector<std::string>, 3> LignesBilan(const BilanTour& bilan);
+
+}  // namespace lexoba

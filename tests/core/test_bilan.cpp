@@ -1,0 +1,262 @@
+// The review of a turn: the longest words the letters allowed, the computer's rule at level
+// Difficile on the same letters, and the review a game publishes at the end of every turn.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "FauxEcran.h"
+#include "ReferenceOrdy.h"
+#include "dictionary/FichierDico.h"
+#include "game/Bilan.h"
+#include "game/Partie.h"
+
+using namespace lexoba;
+using namespace lexoba::test;
+
+namespace {
+
+using Mots = std::vector<std::string>;
+
+PlateauOrdy Plateau(std::string_view lettres) {
+    PlateauOrdy p;
+    for (int k = 1; k <= 15; ++k) {
+        p.lettres[k] = lettres[k - 1];
+        p.libres[k] = true;
+    }
+    return p;
+}
+
+void Remplir(Dictionnaire& d, const std::vector<std::pair<std::string, int>>& mots) {
+    for (const auto& [m, v] : mots) d.AjoutMot(m, static_cast<std::uint8_t>(v));
+}
+
+// The rule written plainly: every entry that the letters form, whatever its level, grouped by
+// length from the longest, each length in store order, six lines at most.
+Mots PlusLongsReference(const Dictionnaire& d, const PlateauOrdy& p) {
+    std::vector<std::string> formes;
+    for (int i = 1; i <= d.FinDesMots(); ++i) {
+        const std::string& m = d.MotsDico(i);
+        if (m.size() < 3 || m.size() > 15) continue;
+        std::array<bool, 16> pos{};
+        if (PlaceMot(m, p, pos)) formes.push_back(m);
+    }
+    std::stable_sort(formes.begin(), formes.end(),
+                     [](const auto& a, const auto& b) { return a.size() > b.size(); });
+    Mots lignes;
+    for (std::size_t j = 0; j < formes.size() && lignes.size() < 6; ++j) {
+        const auto dejaDeCetteLongueur =
+            std::count_if(lignes.begin(), lignes.end(),
+                          [&](const std::string& m) { return m.size() == formes[j].size(); });
+        if (dejaDeCetteLongueur < 6) lignes.push_back(formes[j]);
+    }
+    return lignes;
+}
+
+TEST(Bilan, LesPlusLongsMotsDeTousLesNiveauxParLongueurPuisDansLOrdreDuStock) {
+    // Board: fifteen different letters but E twice.
+    const char* tirage = "EAUSRNIOLTBCDPE";
+    struct Cas {
+        const char* nom;
+        std::vector<std::pair<std::string, int>> dico;
+        Mots attendu;
+    };
+    const Cas cas[] = {
+        {"sept mots de la plus grande longueur : les six premiers du stock",
+         {{"SALUT", 1},
+          {"RAT1", 1},
+          {"ABCDEFG", 1},
+          {"BRAISON", 1},
+          {"CRAIONS", 2},
+          {"DRAPEUS", 3},
+          {"LORIENT", 7},
+          {"PLANTER", 1},
+          {"TAUPINE", 1},
+          {"SOUPLET", 1}},
+         {"BRAISON", "CRAIONS", "DRAPEUS", "LORIENT", "PLANTER", "TAUPINE"}},
+        {"deux de la plus grande longueur, puis la suivante, puis la suivante encore",
+         {{"SAL", 1},
+          {"DESERT", 1},
+          {"PARTIE", 1},
+          {"TRAINEES", 3},
+          {"NOTE", 1},
+          {"PLANTE", 9},
+          {"SALUTE", 1},
+          {"ECLATER", 1},
+          {"PARTIES", 1}},
+         {"TRAINEES", "ECLATER", "PARTIES", "DESERT", "PARTIE", "PLANTE"}},
+        {"ce qui ne se forme pas n'y est jamais",
+         {{"EEE", 1},               // three E, the board has two
+          {"PAPA", 1},              // two P, two A
+          {"XYZ", 1},               // letters absent
+          {"sal", 1},               // lower case
+          {"\xC9TAT", 1},           // an accented byte
+          {"AB", 1},                // too short
+          {"EAUSRNIOLTBCDPEE", 1},  // sixteen letters
+          {"EAUSRNIOLTBCDPE", 4},   // the fifteen letters, level 4
+          {"ETE", 0}},
+         {"EAUSRNIOLTBCDPE", "ETE"}},
+        {"aucun mot", {{"XYZ", 1}}, {}},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Dictionnaire d;
+        Remplir(d, c.dico);
+        EXPECT_EQ(PlusLongsMots(d, Plateau(tirage)), c.attendu);
+        EXPECT_EQ(PlusLongsReference(d, Plateau(tirage)), c.attendu);
+    }
+}
+
+TEST(Bilan, LeCoupDifficileEtSonScoreSurLesMemesLettres) {
+    const char* tirage = "EAUSRNIOLTBCDPM";
+    Dictionnaire d;
+    // At Difficile the first of the two 8-letter words, then the longest word of the rest; a
+    // word of level 5 is never the computer's.
+    Remplir(d, {{"SAL", 1},
+                {"ABRICOTS", 3},
+                {"CROISADE", 2},
+                {"PLANTE", 1},
+                {"BLEU", 1},
+                {"DIAPORAMS", 3},
+                {"TUNE", 1},
+                {"ELU", 1},
+                {"NUL", 5}});
+    const std::array<std::string, 16> lettres = [&] {
+        std::array<std::string, 16> l;
+        for (int k = 1; k <= 15; ++k) l[k] = std::string(1, tirage[k - 1]);
+        return l;
+    }();
+    const BilanTour b = CalculeBilan(d, lettres, {}, 15);
+    std::vector<std::string> reference;
+    for (const auto& p : CoupsOrdyReference(d, Plateau(tirage), 3, 16)) reference.push_back(p.mot);
+    EXPECT_EQ(b.motsOrdy, reference);
+    EXPECT_EQ(b.motsOrdy, (Mots{"ABRICOTS", "ELU"}));
+    EXPECT_EQ(b.scoreOrdy, 13 + 3);
+    EXPECT_FALSE(b.superBonusOrdy);
+
+    // Words that take all fifteen letters earn the super bonus for the computer too.
+    Dictionnaire tout;
+    Remplir(tout, {{"EAUSR", 1}, {"NIOLT", 2}, {"BCDPM", 3}});
+    const BilanTour t = CalculeBilan(tout, lettres, {}, 15);
+    EXPECT_EQ(t.motsOrdy, (Mots{"EAUSR", "NIOLT", "BCDPM"}));
+    EXPECT_EQ(t.scoreOrdy, 15 + 15);
+    EXPECT_TRUE(t.superBonusOrdy);
+}
+
+// A game of ALICE and BOB on one board: the review appears once "Score réalisé" is closed, for
+// the player whose turn it was, and a new game clears it.
+TEST(Bilan, UnePartiePublieLeBilanDeChaqueTour) {
+    FauxEcran ecran;
+    HasardImpose hasard{"EAUSRNIOLTBCDPE"};
+    Partie partie{ecran, hasard, "/inexistant/DICO.TXT"};
+    ecran.partie = &partie;
+    partie.BtSonClick();
+    Remplir(
+        partie.Dico(),
+        {{"SAL", 1}, {"DESERT", 1}, {"TRAINEES", 3}, {"ECLATER", 1}, {"PLANTE", 1}, {"BOL", 1}});
+    const EtatPartie& e = partie.Etat();
+    auto joue = [&](std::string_view mot) {
+        for (char c : mot) {
+            int i = 1;
+            while (i <= 15 && !(e.LettreVisible[i] && e.Lettres[i][0] == c)) ++i;
+            ASSERT_LE(i, 15) << c;
+            partie.LettreClick(i);
+        }
+        partie.BtValidationClick();
+    };
+    bool presentPendantLeScore = true;
+    auto termine = [&] {
+        ecran.pendantMessage = [&] { presentPendantLeScore = e.Bilan.present; };
+        partie.TempoTimer();
+        partie.ImaSablierDblClick();
+    };
+
+    partie.BtNouvelleClick();
+    EXPECT_FALSE(e.Bilan.present);
+    joue("TRAINEES");
+    joue("BOL");
+    termine();
+    EXPECT_FALSE(presentPendantLeScore);
+    ASSERT_TRUE(e.Bilan.present);
+    EXPECT_EQ(ecran.Messages().back(), "Score réalisé: 16");
+    EXPECT_EQ(e.Bilan.joueur, "ALICE");
+    EXPECT_EQ(e.Bilan.lettres, "EAUSRNIOLTBCDPE");
+    EXPECT_EQ(e.Bilan.motsJoues, (Mots{"TRAINEES", "BOL"}));
+    EXPECT_EQ(e.Bilan.score, 16);
+    EXPECT_EQ(e.Bilan.plusLongs, (Mots{"TRAINEES", "ECLATER", "DESERT", "PLANTE", "SAL", "BOL"}));
+    EXPECT_TRUE(e.Bilan.plusLongTrouve);
+    const auto lignes = LignesBilan(e.Bilan);
+    EXPECT_EQ(lignes[0],
+              (Mots{"Bilan du tour de ALICE", "Lettres : E A U S R N I O L T B C D P E",
+                    "TRAINEES : 13 points", "BOL : 3 points", "Score du tour : 16 points"}));
+    EXPECT_EQ(lignes[1].front(), "Les mots les plus longs");
+    EXPECT_EQ(lignes[1][1], "TRAINEES (8 lettres)");
+    EXPECT_EQ(lignes[1].back(), "Bravo, c'est le plus long !");
+    EXPECT_EQ(lignes[2],
+              (Mots{"ORDY en Difficile : 16 points", "TRAINEES : 13 points", "BOL : 3 points"}));
+
+    // BOB's turn with an empty grid: his review replaces ALICE's.
+    partie.BtSuivantClick();
+    presentPendantLeScore = false;
+    termine();
+    EXPECT_TRUE(presentPendantLeScore);  // ALICE's, until the score is read
+    EXPECT_EQ(e.Bilan.joueur, "BOB");
+    EXPECT_TRUE(e.Bilan.motsJoues.empty());
+    EXPECT_EQ(e.Bilan.score, 0);
+    EXPECT_FALSE(e.Bilan.plusLongTrouve);
+    EXPECT_EQ(LignesBilan(e.Bilan)[0][2], "Aucun mot dans la grille");
+    EXPECT_EQ(LignesBilan(e.Bilan)[0][3], "Score du tour : 0 point");
+    EXPECT_EQ(e.Bilan.plusLongs.front(), "TRAINEES");
+
+    // A turn that leaves the board empty: the super bonus is in its line.
+    partie.BtSuivantClick();
+    ecran.pendantMessage = nullptr;
+    for (int i = 1; i <= 15; ++i) partie.LettreClick(i);
+    partie.TempoTimer();
+    partie.ImaSablierDblClick();
+    EXPECT_TRUE(e.Bilan.superBonus);
+    EXPECT_EQ(LignesBilan(e.Bilan)[0].back(), "Score du tour : 15 points avec le SUPER BONUS");
+
+    partie.BtNouvelleClick();
+    EXPECT_FALSE(e.Bilan.present);
+    EXPECT_EQ(LignesBilan(e.Bilan)[0], Mots{});
+}
+
+// On the default dictionary and on a full store, for random draws, the longest words are those
+// of the plain rule and the computer's words those of its reference.
+TEST(Bilan, StockPleinCommeLaRegleSimple) {
+    Dictionnaire d;
+    FichierDico f(std::string(LEXOBA_DATA_DIR) + "/DICO.TXT");
+    ASSERT_EQ(f.Lire(d), FichierDico::Lecture::Ok);
+    std::mt19937 gen(2026);
+    auto verifier = [&] {
+        for (int t = 0; t < 24; ++t) {
+            const PlateauOrdy p = TirageAleatoire(gen);
+            SCOPED_TRACE(std::string(p.lettres.begin() + 1, p.lettres.end()));
+            EXPECT_EQ(PlusLongsMots(d, p), PlusLongsReference(d, p));
+            std::vector<std::string> reference;
+            for (const auto& c : CoupsOrdyReference(d, p, 3, 16)) reference.push_back(c.mot);
+            EXPECT_EQ(CoupDifficile(d, p), reference);
+        }
+    };
+    verifier();
+    // Pseudo-words drawn like tiles of the bag up to the capacity, all levels 0 to 9.
+    std::uniform_int_distribution<int> tuile(0, static_cast<int>(SacLettres.size()) - 1);
+    std::uniform_int_distribution<int> longueur(3, 15), niveau(0, 9);
+    while (d.NbMotsDico() < MaxMotsDico) {
+        std::string m;
+        for (int l = longueur(gen); l > 0; --l) m += SacLettres[tuile(gen)];
+        d.AjoutMot(m, static_cast<std::uint8_t>(niveau(gen)));
+    }
+    verifier();
+}
+
+TEST(Bilan, PointsDesMotsCommeLeScoreDuTour) {
+    const int points[] = {0, 0, 0, 3, 4, 5, 6, 7, 13, 17, 22, 23, 24, 25, 26, 27};
+    for (std::size_t l = 3; l <= 15; ++l) EXPECT_EQ(PointsMot(l), points[l]) << l;
+}
+
+}  // namespace
