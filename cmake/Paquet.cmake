@@ -51,8 +51,9 @@ string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
   "contre l'ordinateur ORDY, jouent à tour de rôle : quinze lettres sont tirées"
   "au hasard et annoncées une par seconde, puis le joueur forme avec elles des"
   "mots du dictionnaire avant que le sablier ne soit vide."
-  "Le dictionnaire par défaut compte plus de 60 000 mots ; chaque joueur peut"
-  "l'enrichir ou le corriger dans son propre dossier.")
+  "Le dictionnaire par défaut compte 88 000 mots, pluriels, féminins et"
+  "participes passés compris ; chaque joueur peut l'enrichir ou le corriger"
+  "dans son propre dossier.")
 set(CPACK_PACKAGING_INSTALL_PREFIX ${CMAKE_INSTALL_PREFIX})
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

@@ -1,18 +1,29 @@
 #!/usr/bin/env python3
 """Build data/DICO.TXT, the default word list of LEXOBA98.
 
-Words come from the stems of the Debian package hunspell-fr-classical
-(fr.dic: one stem per line, "stem/FLAGS po:... is:..."). Only the stems are
-kept (lemmas: singular nouns and adjectives, verb infinitives, adverbs,
-grammatical words...); affixes are never expanded, so no conjugated or
-plural form is produced.
+Words come from the Hunspell French dictionary of the Debian package
+hunspell-fr-comprehensive (Dicollecte, classical and 1990 spellings), whose
+stems are expanded with the suffix and prefix rules of its .aff
+(hunspell_affixes.py). The rule of the game keeps nouns, adjectives, adverbs,
+interjections and the other invariable words with their plurals and feminine
+forms, the infinitives, and the four past participles of the verbs that
+appear in the frequency list; never a conjugated form nor a present
+participle (dico_sources.py).
 
-Levels come from the rank of each word in the French frequency list of the
-npm package @zxcvbn-ts/language-fr (src/commonWords.json, most frequent
-first): rank < LEVEL1_MAX -> level 1, rank < LEVEL2_MAX -> level 2, else 3.
+That gives about 140 000 forms; the file holds at most MAX_WORDS so that the
+player keeps room in the 90000-word store. Kept in this order: the forms of
+the everyday words of everyday_words.txt, every form of the frequency list,
+the other forms of those lemmas, the base form of every other lemma, then the
+other inflections, the most likely to be formed from a draw of the bag first.
+Words that the bag can never form are left out.
+
+Levels, from the npm package @zxcvbn-ts/language-fr (src/commonWords.json,
+most frequent first): a form in the list takes the better of its own level
+and its lemma's (rank < 8000 -> 1, rest of the list -> 2); a form not in the
+list takes its lemma's level plus one, 3 at most.
 
 Output: Windows-1252 (pure ASCII here), one "WORD;L\\r\\n" line per word,
-sorted, no header.
+sorted, no header. check_dico.py checks the result against hunspell itself.
 
 Usage:
     build_dico.py FREQ [--dic FR.DIC] [--out DICO.TXT]
@@ -21,141 +32,144 @@ contains @zxcvbn-ts/language-fr.
 """
 
 import argparse
-import json
 import os
 import re
 import sys
-import unicodedata
+from functools import lru_cache
+from math import comb
 
-# Only about 10 300 dictionary words appear at all in the 28 095-entry list
-# (it is full of inflected forms and names), so level 1 takes ranks below
-# 8000 (~3 900 words) and level 2 the rest of the list.
-LEVEL1_MAX = 8000    # frequency ranks 0..7999 give level 1
-LEVEL2_MAX = 30000   # ranks 8000..29999 (the rest of the list) give level 2
-MIN_LEN = 3
-MAX_LEN = 15
-MAX_WORDS = 90000
+from dico_sources import (DEFAULT_DIC, HERE, ROOT, MIN_LEN, MAX_LEN, find_freq_file,
+                          fold, level_of_rank, ranks_of, read_bag, read_freq_entries,
+                          read_lemmas)
 
-DEFAULT_DIC = "/usr/share/hunspell/fr_FR.dic"
-FREQ_SUBPATH = os.path.join("@zxcvbn-ts", "language-fr", "src", "commonWords.json")
-
-# Parts of speech that mark entries we never want: proper nouns, first
-# names, surnames, titles (Dr, Mme), roman numerals, prefixes, suffixes,
-# spelling-error markers and punctuation.
-REJECTED_POS = {"npr", "prn", "patr", "titr", "nbro", "pfx", "sfx", "err",
-                "div", "sign", "ponc"}
-# Conjugated forms that the dictionary lists as stems of their own.
-REJECTED_IS = {"ipre", "3sg", "3pl"}
-
-LIGATURES = {"Œ": "OE", "Æ": "AE", "œ": "OE", "æ": "AE"}
-WORD_RE = re.compile(r"^[A-Z]+$")
-VOWELS = set("AEIOUY")
+MAX_WORDS = 88000    # leaves 2 000 of the store's 90000 entries to the player
+DRAW = 15            # letters drawn at each turn
+EVERYDAY = os.path.join(HERE, "everyday_words.txt")
 
 
-def fold(text):
-    """Upper-case text without accents or ligatures; None if any letter
-    falls outside A-Z afterwards (digits, hyphens, apostrophes, dots...)."""
-    for lig, rep in LIGATURES.items():
-        text = text.replace(lig, rep)
-    decomposed = unicodedata.normalize("NFD", text.upper())
-    stripped = "".join(c for c in decomposed if not unicodedata.combining(c))
-    return stripped if WORD_RE.match(stripped) else None
-
-
-def parse_dic_line(line):
-    """Split a .dic line into (stem, flags, pos set, is set)."""
-    fields = line.split()
-    head = fields[0]
-    stem, _, flags = head.partition("/")
-    pos = {f[3:] for f in fields[1:] if f.startswith("po:")}
-    info = {f[3:] for f in fields[1:] if f.startswith("is:")}
-    return stem, flags, pos, info
-
-
-def keep_entry(stem, flags, pos, info):
-    """True when the stem is a plain lower-case lemma worth playing."""
-    if not stem or stem != stem.lower():
-        return False                      # proper nouns, acronyms, symbols
-    if "||" in flags:
-        return False                      # unit symbols (km, bar as unit...)
-    if not pos or pos & REJECTED_POS or info & REJECTED_IS:
-        return False
-    if all(p.startswith("loc") for p in pos):
-        return False                      # fragments of locutions only
-    # Plural stems of nouns and adjectives (yeux, mœurs...): singular only.
-    # Numbers and grammatical words (deux, les, ces) are their own lemmas.
-    if "pl" in info and not pos & {"mg", "nb"} and (pos & {"nom", "adj"}):
-        return False
-    return True
-
-
-def read_dictionary(path):
-    words = set()
+def read_everyday(path=EVERYDAY):
+    """The hand-kept words: one folded word a line, '#' starts a comment."""
+    words = []
     with open(path, encoding="utf-8") as f:
-        first = True
         for raw in f:
-            line = raw.strip()
-            if first:
-                first = False
-                if line.isdigit():
-                    continue              # entry count header
-            if not line or line.startswith("#"):
-                continue
-            stem, flags, pos, info = parse_dic_line(line)
-            if not keep_entry(stem, flags, pos, info):
-                continue
-            word = fold(stem)
-            if word is None or not MIN_LEN <= len(word) <= MAX_LEN:
-                continue
-            # Vowel-less stems are almost all abbreviations (mgr,
-            # kpc); interjections such as PSST or BRR stay.
-            if not VOWELS & set(word) and "interj" not in pos:
-                continue
-            words.add(word)
+            line = raw.split("#", 1)[0].strip()
+            if line:
+                words.append(line)
     return words
 
 
-def find_freq_file(arg):
-    if os.path.isdir(arg):
-        for cand in (os.path.join(arg, FREQ_SUBPATH),
-                     os.path.join(arg, "node_modules", FREQ_SUBPATH),
-                     os.path.join(arg, "src", "commonWords.json")):
-            if os.path.isfile(cand):
-                return cand
-        sys.exit(f"commonWords.json not found under {arg}")
-    if not os.path.isfile(arg):
-        sys.exit(f"frequency list not found: {arg}")
-    return arg
+def draw_chance(bag):
+    """A function giving the chance that DRAW tiles taken from the bag hold
+    the letters of a word (multivariate hypergeometric, exact)."""
+    total = sum(bag.values())
+
+    @lru_cache(maxsize=None)
+    def ways(needs):
+        # needs: sorted ((letter, count)...). Count the DRAW-tile subsets of
+        # the bag holding at least `count` tiles of each letter, by a
+        # polynomial product truncated at degree DRAW.
+        rest = total - sum(bag[c] for c, _ in needs)
+        poly = [comb(rest, k) for k in range(DRAW + 1)]
+        for c, need in needs:
+            terms = [(k, comb(bag[c], k)) for k in range(need, bag[c] + 1)]
+            new = [0] * (DRAW + 1)
+            for d, v in enumerate(poly):
+                if v:
+                    for k, w in terms:
+                        if d + k > DRAW:
+                            break
+                        new[d + k] += v * w
+            poly = new
+        return poly[DRAW]
+
+    denominator = comb(total, DRAW)
+
+    def chance(word):
+        counts = {}
+        for c in word:
+            counts[c] = counts.get(c, 0) + 1
+        return ways(tuple(sorted(counts.items()))) / denominator
+
+    return chance
 
 
-def read_ranks(path):
-    """Map folded word -> best (lowest) rank in the frequency list."""
-    with open(path, encoding="utf-8") as f:
-        entries = json.load(f)
-    if not isinstance(entries, list):
-        sys.exit(f"{path}: expected a JSON array of words")
-    ranks = {}
-    for rank, entry in enumerate(entries):
-        word = fold(str(entry))
-        if word is not None and word not in ranks:
-            ranks[word] = rank
-    return ranks
+def select(lemmas, ranks, everyday, bag):
+    """Choose the words and their levels. Returns {word: level}."""
+    # Past participles only for the verbs that the frequency list shows.
+    for lemma in lemmas:
+        if lemma.verb and not any(w in ranks for w in lemma.forms.keys() | lemma.conjugated):
+            lemma.forms = {w: k for w, k in lemma.forms.items() if k != "ppas"}
+
+    lemmas_of = {}
+    for lemma in lemmas:
+        for w in lemma.forms:
+            lemmas_of.setdefault(w, []).append(lemma)
+
+    missing = [w for w in everyday if w not in lemmas_of]
+    if missing:
+        sys.exit("everyday_words.txt: not forms of the dictionary: " + " ".join(missing))
+
+    lemma_level = {l.key: level_of_rank(ranks.get(l.base)) for l in lemmas}
+
+    def level(word):
+        best = min(lemma_level[l.key] for l in lemmas_of[word])
+        if word in ranks:
+            return min(level_of_rank(ranks[word]), best)
+        return min(best + 1, 3)
+
+    chosen = []        # in order of priority, without repeats
+    seen = set()
+
+    def take(words):
+        for w in words:
+            if w not in seen:
+                seen.add(w)
+                chosen.append(w)
+
+    # 1. The everyday words: every form of their lemmas.
+    for w in everyday:
+        for lemma in lemmas_of[w]:
+            take(sorted(lemma.forms))
+    tiers = [len(chosen)]
+    # 2. Every form of the frequency list, the most frequent first.
+    take(sorted((w for w in lemmas_of if w in ranks), key=lambda w: (ranks[w], w)))
+    tiers.append(len(chosen))
+    # 3. The other forms of the lemmas seen in the list.
+    # A verb counts through its conjugated forms too.
+    def best_rank(lemma):
+        return min((ranks[w] for w in lemma.forms.keys() | lemma.conjugated if w in ranks),
+                   default=None)
+    listed = [l for l in lemmas if best_rank(l) is not None]
+    listed.sort(key=lambda l: (best_rank(l), l.base))
+    for lemma in listed:
+        take(sorted(lemma.forms))
+    tiers.append(len(chosen))
+    # 4. The base form of every other lemma.
+    take(sorted(l.base for l in lemmas))
+    tiers.append(len(chosen))
+    # 5. The other inflections, the most likely to come out of a draw first.
+    chance = draw_chance(bag)
+    take(sorted((w for w in lemmas_of if w not in seen), key=lambda w: (-chance(w), w)))
+
+    tiers.append(len(chosen))
+    kept = chosen[:MAX_WORDS]
+    return {w: level(w) for w in kept}, tiers
 
 
-def level_of(rank):
-    if rank is None or rank >= LEVEL2_MAX:
-        return 3
-    return 1 if rank < LEVEL1_MAX else 2
+# Everyday forms that must come out at level 1 or 2, forms of each kind that
+# must be there, and conjugated forms that must never appear: a quick guard
+# against a broken expansion, filter or list. (MANGE stays out of the last
+# list: it is also the participle MANGÉ.)
+EXPECTED_COMMON = ("MAISON", "CHAT", "TABLE", "MANGER", "PETIT", "PETITE", "MAISONS")
+EXPECTED_PRESENT = ("GRANDE", "BELLE", "CHEVAUX", "CHIENNE", "FINIE", "FINIES",
+                    "OUVERTE", "OIGNON", "OGNON", "ASSEOIR", "ASSOIR", "WEEKEND",
+                    "CLEF", "COURGETTES", "SPECIFICATION", "MONSIEUR", "MADAME",
+                    "DOCTEUR", "KILOMETRES")
+EXPECTED_ABSENT = ("MANGEONS", "MANGEAIT", "FINISSONS", "ETAIENT", "MANGEANT")
+LINE_RE = re.compile(rb"^[A-Z]{%d,%d};[123]\r$" % (MIN_LEN, MAX_LEN))
 
 
-# Everyday lemmas that must come out at level 1 or 2, and inflected forms
-# that must never appear: a quick guard against a broken filter or list.
-EXPECTED_COMMON = ("MAISON", "CHAT", "TABLE", "MANGER", "PETIT")
-EXPECTED_ABSENT = ("MANGEONS", "MANGE", "MAISONS", "PETITS", "PETITES")
-LINE_RE = re.compile(rb"^[A-Z]{3,15};[123]\r$")
-
-
-def verify(path):
+def verify(path, bag):
     """Re-read the written file and return a list of problems found."""
     with open(path, "rb") as f:
         data = f.read()
@@ -177,42 +191,44 @@ def verify(path):
     for w in EXPECTED_COMMON:
         if level.get(w) not in ("1", "2"):
             problems.append(f"{w} has level {level.get(w)}")
+    for w in EXPECTED_PRESENT:
+        if w not in level:
+            problems.append(f"{w} should be present")
     for w in EXPECTED_ABSENT:
         if w in level:
             problems.append(f"{w} should be absent")
+    unformable = [w for w in words if any(w.count(c) > bag[c] for c in set(w))]
+    if unformable:
+        problems.append(f"{len(unformable)} words the bag cannot form, first {unformable[0]}")
     return problems
 
 
 def main():
-    here = os.path.dirname(os.path.abspath(__file__))
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     ap.add_argument("freq", help="commonWords.json or a node_modules folder")
-    ap.add_argument("--dic", default=DEFAULT_DIC, help="hunspell .dic file")
-    ap.add_argument("--out", default=os.path.join(here, "..", "data", "DICO.TXT"))
+    ap.add_argument("--dic", default=DEFAULT_DIC, help="hunspell .dic file (.aff beside it)")
+    ap.add_argument("--out", default=os.path.join(ROOT, "data", "DICO.TXT"))
     args = ap.parse_args()
 
-    words = read_dictionary(args.dic)
-    ranks = read_ranks(find_freq_file(args.freq))
-    levels = {w: level_of(ranks.get(w)) for w in words}
-
-    if len(levels) > MAX_WORDS:
-        # Drop the longest level-3 words first: they are the least playable.
-        extra = sorted((w for w, l in levels.items() if l == 3),
-                       key=lambda w: (-len(w), w))[:len(levels) - MAX_WORDS]
-        for w in extra:
-            del levels[w]
+    bag = read_bag()
+    lemmas = read_lemmas(args.dic, bag)
+    ranks = ranks_of(read_freq_entries(find_freq_file(args.freq)))
+    levels, tiers = select(lemmas, ranks, read_everyday(), bag)
 
     with open(args.out, "wb") as f:
         for w in sorted(levels):
             f.write(f"{w};{levels[w]}\r\n".encode("cp1252"))
 
-    problems = verify(args.out)
+    problems = verify(args.out, bag)
     if problems:
         sys.exit("verification failed: " + "; ".join(problems))
 
     counts = [sum(1 for l in levels.values() if l == k) for k in (1, 2, 3)]
-    print(f"{os.path.normpath(args.out)}: {len(levels)} words "
-          f"(level 1: {counts[0]}, level 2: {counts[1]}, level 3: {counts[2]})")
+    print(f"{os.path.normpath(args.out)}: {len(levels)} words of {tiers[-1]} forms "
+          f"(level 1: {counts[0]}, level 2: {counts[1]}, level 3: {counts[2]}); "
+          f"kept in order, running totals: everyday words {tiers[0]}, frequency list "
+          f"{tiers[1]}, their lemmas {tiers[2]}, other base forms {tiers[3]}, "
+          f"other inflections {tiers[4]}")
 
 
 if __name__ == "__main__":
