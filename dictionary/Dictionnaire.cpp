@@ -4,46 +4,7 @@
 
 namespace lexoba {
 
-CleMot CalculeCle(std::string_view mot, std::uint8_t niveau) {
-    CleMot cle = 0;
-    for (unsigned char c : mot) {
-        if (c >= 'A' && c <= 'Z')
-            cle |= CleMot{1} << (c - 'A');
-        else
-            cle |= CleMot{1} << BitAutreOctet;
-    }
-    const std::size_t l = mot.size();
-    cle |= CleMot{1} << (l < 16 ? BitLongueur0 + static_cast<int>(l) : BitLongueurMax);
-    cle |= CleMot{1} << (niveau <= 9 ? BitNiveau0 + niveau : BitNiveauAutre);
-    return cle;
-}
-
-ComptesLettres CompteLettres(std::string_view mot) {
-    ComptesLettres n{};
-    for (unsigned char c : mot)
-        if (c >= 'A' && c <= 'Z' && n[c - 'A'] < 255) ++n[c - 'A'];
-    return n;
-}
-
-Dictionnaire::Dictionnaire()
-    : mots_(MaxMotsDico + 1),
-      niveaux_(MaxMotsDico + 1, 0),
-      cles_(MaxMotsDico + 1, CalculeCle({}, 0)),
-      comptes_(MaxMotsDico + 1) {}
-
-int Dictionnaire::FinDesMots() const { return premierVide_ - 1; }
-
-int Dictionnaire::ChercheMot(std::string_view mot) const {
-    if (mot.empty()) return 0;
-    const int fin = FinDesMots();
-    for (int i = 1; i <= fin; ++i)
-        if (mots_[i] == mot) return i;
-    return 0;
-}
-
-void Dictionnaire::Poser(int i, std::string_view mot, std::uint8_t niveau) {
-    // The key and the counts in one pass over the word. A word longer than 255 bytes could
-    // overflow a count, but it is never playable: its counts are left at 0.
+ResumeMot ResumerMot(std::string_view mot, std::uint8_t niveau) {
     CleMot cle = 0;
     ComptesLettres n{};
     const bool compter = mot.size() <= 255;
@@ -59,8 +20,29 @@ void Dictionnaire::Poser(int i, std::string_view mot, std::uint8_t niveau) {
     const std::size_t l = mot.size();
     cle |= CleMot{1} << (l < 16 ? BitLongueur0 + static_cast<int>(l) : BitLongueurMax);
     cle |= CleMot{1} << (niveau <= 9 ? BitNiveau0 + niveau : BitNiveauAutre);
-    cles_[i] = cle;
-    comptes_[i] = n;
+    return {cle, n};
+}
+
+Dictionnaire::Dictionnaire()
+    : mots_(MaxMotsDico + 1),
+      niveaux_(MaxMotsDico + 1, 0),
+      cles_(MaxMotsDico + 1, ResumerMot({}, 0).cle),
+      comptes_(MaxMotsDico + 1) {}
+
+int Dictionnaire::FinDesMots() const { return premierVide_ - 1; }
+
+int Dictionnaire::ChercheMot(std::string_view mot) const {
+    if (mot.empty()) return 0;
+    const int fin = FinDesMots();
+    for (int i = 1; i <= fin; ++i)
+        if (mots_[i] == mot) return i;
+    return 0;
+}
+
+void Dictionnaire::Poser(int i, std::string_view mot, std::uint8_t niveau) {
+    const ResumeMot r = ResumerMot(mot, niveau);
+    cles_[i] = r.cle;
+    comptes_[i] = r.comptes;
     mots_[i].assign(mot);
     niveaux_[i] = niveau;
 }

@@ -23,8 +23,13 @@ inline constexpr int BitNiveauAutre = 59;
 
 using ComptesLettres = std::array<std::uint8_t, 26>;
 
-CleMot CalculeCle(std::string_view mot, std::uint8_t niveau);
-ComptesLettres CompteLettres(std::string_view mot);
+// The key and the letter counts of a word, in one pass over it. A word longer than 255 bytes
+// could overflow a count, but it is never playable: its counts are left at 0.
+struct ResumeMot {
+    CleMot cle;
+    ComptesLettres comptes;
+};
+ResumeMot ResumerMot(std::string_view mot, std::uint8_t niveau);
 
 // The word store: words in file order then in the order they were added, with a level each.
 // Entries are numbered from 1; every entry above NbMotsDico() is empty with level 0, and every

@@ -87,17 +87,17 @@ TEST(Dictionnaire, PleinAQuatreVingtDixMilleMots) {
 }
 
 TEST(Dictionnaire, CleResumeLettresLongueurEtNiveau) {
-    const CleMot cle = CalculeCle("ETE", 3);
+    const CleMot cle = ResumerMot("ETE", 3).cle;
     EXPECT_EQ(cle & ((1u << 26) - 1), (1u << ('E' - 'A')) | (1u << ('T' - 'A')));
     EXPECT_TRUE(cle & (CleMot{1} << (BitLongueur0 + 3)));
     EXPECT_TRUE(cle & (CleMot{1} << (BitNiveau0 + 3)));
-    EXPECT_TRUE(CalculeCle("A-B", 1) & (CleMot{1} << BitAutreOctet));
-    EXPECT_TRUE(CalculeCle(std::string(20, 'A'), 1) & (CleMot{1} << BitLongueurMax));
-    EXPECT_EQ(CompteLettres("ETE")['E' - 'A'], 2);
+    EXPECT_TRUE(ResumerMot("A-B", 1).cle & (CleMot{1} << BitAutreOctet));
+    EXPECT_TRUE(ResumerMot(std::string(20, 'A'), 1).cle & (CleMot{1} << BitLongueurMax));
+    EXPECT_EQ(ResumerMot("ETE", 0).comptes['E' - 'A'], 2);
     // The key follows the word when later entries move down.
     Dictionnaire d;
     Remplir(d, {{"UN", 1}, {"ETE", 3}});
     d.SupMot(1);
     EXPECT_EQ(d.Cle(1), cle);
-    EXPECT_EQ(d.Cle(2), CalculeCle("", 0));
+    EXPECT_EQ(d.Cle(2), ResumerMot("", 0).cle);
 }
