@@ -35,7 +35,7 @@ public:
     void Message(const std::string&) override {}
     bool Question(const std::string&) override { return false; }
     void OuvrirEditeurDico() override {}
-    ChoixJoueurs SaisirNoms() override { return {true, "ALICE", "", "100", false}; }
+    ChoixJoueurs SaisirNoms() override { return {true, "ALICE", "", 100, false}; }
     void JouerSon(const std::string&, bool) override {}
     void TraiterMessages() override {
         ++traitements;

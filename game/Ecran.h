@@ -8,7 +8,7 @@ namespace lexoba {
 struct ChoixJoueurs {
     bool ok = false;                 // closed with OK (otherwise Abandon)
     std::string nom1, nom2;          // Windows-1252, upper case; nom2 may be empty or "ORDY"
-    std::string points;              // "20" ... "100", after OK and after Abandon alike
+    int points = 0;                  // 20 ... 100, after OK and after Abandon alike; 0 for none
     bool statistiquesAZero = false;  // OK was pressed at least once with a changed name
 };
 

@@ -78,15 +78,7 @@ void Partie::OrdyJoue() {
         }
     }
 
-    if (tour == tour_ && e_.TempsRestant > 1) {
-        e_.TempoActif = false;
-        e_.ImageSablier = 7;
-        e_.TempsRestant = 0;
-        e_.LabTempo = "0";
-        e_.ImaSablierActif = false;
-        Changement();
-        AffScores();
-    }
+    if (tour == tour_ && e_.TempsRestant > 1) ArreterDecompte();
     // With a second or less left the countdown ends the turn at its next ticks; until then the
     // controls stay locked as during the search, or the player could take the computer's letters
     // and words. AffScores unlocks them.

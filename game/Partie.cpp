@@ -2,7 +2,6 @@
 
 #include <chrono>
 
-#include "computer/Recherche.h"
 #include "dictionary/Windows1252.h"
 
 namespace lexoba {
@@ -105,11 +104,7 @@ void Partie::BtNouvelleClick() {
         e_.NomJoueur1 = choix.nom1;
         e_.NomJoueur2 = choix.nom2;
     }
-    try {
-        e_.PointsPartie = std::stoi(choix.points);
-    } catch (const std::exception&) {
-        // The list always holds one of its items; keep the previous value otherwise.
-    }
+    if (choix.points > 0) e_.PointsPartie = choix.points;
     e_.NumJoueurActif = 1;
     e_.JoueurActif = e_.NomJoueur1;
     e_.BtSuivantActif = false;
@@ -131,19 +126,19 @@ void Partie::Suivant() {
     const unsigned long tour = tour_;
     Tirage();
     if (tour != tour_ || !e_.TempoActif) return;
-    if (e_.JoueurActif == NomOrdy) OrdyJoue();
+    if (e_.TourOrdy()) OrdyJoue();
 }
 
-void Partie::ChangeNiveau(std::uint8_t niveau, int limite, const char* libelle) {
-    e_.Niveau = niveau;
-    e_.LimiteLongueur = limite;
-    e_.LabNiveau = libelle;
+void Partie::ChangeNiveau(const NiveauJeu& n) {
+    e_.Niveau = n.niveau;
+    e_.LimiteLongueur = n.limite;
+    e_.LabNiveau = n.libelle;
     Changement();
 }
 
-void Partie::BtFacileClick() { ChangeNiveau(1, 7, "Niveau Facile"); }
-void Partie::BtNormalClick() { ChangeNiveau(2, 9, "Niveau Normal"); }
-void Partie::BtDifficileClick() { ChangeNiveau(3, 16, "Niveau Difficile"); }
+void Partie::BtFacileClick() { ChangeNiveau(NiveauxJeu[0]); }
+void Partie::BtNormalClick() { ChangeNiveau(NiveauxJeu[1]); }
+void Partie::BtDifficileClick() { ChangeNiveau(NiveauxJeu[2]); }
 
 // ---------------------------------------------------------------------------------------------
 // Draw
@@ -405,7 +400,7 @@ int Partie::PositionArrondie(int p) {
 
 void Partie::TempoTimer() {
     if (!e_.TempoActif) return;  // a tick already queued when the countdown stopped
-    if (e_.JoueurActif != NomOrdy) e_.ImaSablierActif = true;
+    if (!e_.TourOrdy()) e_.ImaSablierActif = true;
     const int f = ImagePourTemps(e_.TempsReflexion, e_.TempsRestant);
     e_.LabTempo = std::to_string(e_.TempsRestant);
     if (e_.TempsRestant <= 0) {
@@ -425,7 +420,10 @@ void Partie::TempoAffTimer() {
 }
 
 void Partie::ImaSablierDblClick() {
-    if (!e_.ImaSablierActif) return;
+    if (e_.ImaSablierActif) ArreterDecompte();
+}
+
+void Partie::ArreterDecompte() {
     e_.ImageSablier = 7;
     e_.TempsRestant = 0;
     e_.LabTempo = "0";

@@ -35,6 +35,18 @@ inline constexpr std::string_view SacLettres =
 
 inline constexpr const char* NomOrdy = "ORDY";
 
+// The three levels of the toolbar: the highest word level the computer plays, and the bound its
+// words' length stays under.
+struct NiveauJeu {
+    const char* nom;
+    const char* libelle;  // the caption of LabNiveau
+    std::uint8_t niveau;
+    int limite;
+};
+inline constexpr std::array<NiveauJeu, 3> NiveauxJeu{{{"Facile", "Niveau Facile", 1, 7},
+                                                      {"Normal", "Niveau Normal", 2, 9},
+                                                      {"Difficile", "Niveau Difficile", 3, 16}}};
+
 // Everything the window shows, and the rest of the game's state. Names are Windows-1252 bytes,
 // like words; tables are indexed from 1.
 struct EtatPartie {
@@ -93,6 +105,9 @@ struct EtatPartie {
     bool TempoAffActif = false;
 
     EtatPartie() { Lettres.fill("A"); }
+
+    // The computer plays the turns of player 2 when player 2 is named "ORDY".
+    bool TourOrdy() const { return NumJoueurActif == 2 && NomJoueur2 == NomOrdy; }
 };
 
 class Partie {
@@ -177,7 +192,9 @@ private:
     void Changement() { ecran_.EtatChange(); }
     void RendreComposition();
     void AccepterMot();
-    void ChangeNiveau(std::uint8_t niveau, int limite, const char* libelle);
+    void ChangeNiveau(const NiveauJeu& n);
+    // Ends the turn at once: the hourglass runs out and the grid is scored.
+    void ArreterDecompte();
 
     Ecran& ecran_;
     Hasard& hasard_;

@@ -11,6 +11,7 @@
 #include <QStyledItemDelegate>
 #include <QTimer>
 
+#include "game/NomsJoueurs.h"
 #include "ui/Apparence.h"
 #include "ui/SaisieMajuscules.h"
 #include "ui/TexteWindows1252.h"
@@ -18,9 +19,6 @@
 namespace lexoba::ui {
 
 namespace {
-
-const QString NomOrdy = QStringLiteral("ORDY");
-const QString MessageOrdy = QStringLiteral("Pour qui vous prenez-vous ?\rORDY, c'est MON nom !!!");
 
 // Items of the points list are 21 pixels high.
 class HauteurElement : public QStyledItemDelegate {
@@ -126,7 +124,7 @@ lexoba::ChoixJoueurs TSaisieNoms::Saisir() {
     const bool ok = exec() == QDialog::Accepted;
     return lexoba::ChoixJoueurs{ok, VersWindows1252(saisieJ1_->text()),
                                 VersWindows1252(saisieJ2_->text()),
-                                comboPoints_->currentText().toStdString(), statistiquesAZero_};
+                                comboPoints_->currentText().toInt(), statistiquesAZero_};
 }
 
 void TSaisieNoms::showEvent(QShowEvent* event) {
@@ -168,51 +166,43 @@ void TSaisieNoms::FormActivate() {
         comboPoints_->setCurrentIndex(3);
         premierAffichage_ = false;
     }
-    ancienNomJ1_ = saisieJ1_->text();
-    ancienNomJ2_ = saisieJ2_->text();
+    ouverture_ = Champs();
 }
 
-void TSaisieNoms::CheckSeulClick(bool coche) { saisieJ2_->setText(coche ? NomOrdy : QString()); }
+lexoba::ChampsNoms TSaisieNoms::Champs() const {
+    return {VersWindows1252(saisieJ1_->text()), VersWindows1252(saisieJ2_->text()),
+            checkSeul_->isChecked()};
+}
+
+void TSaisieNoms::Appliquer(const lexoba::ReponseNoms& r) {
+    for (const std::string& message : r.messages) MessageLexoba(this, QString::fromUtf8(message));
+    if (r.nom1) saisieJ1_->setText(DepuisWindows1252(*r.nom1));
+    if (r.nom2) saisieJ2_->setText(DepuisWindows1252(*r.nom2));
+    if (r.seul) checkSeul_->setChecked(*r.seul);
+    if (r.statistiquesAZero) statistiquesAZero_ = true;
+    if (r.fermer) accept();
+}
+
+void TSaisieNoms::CheckSeulClick(bool coche) { Appliquer(lexoba::NomsCaseSeul(coche)); }
 
 void TSaisieNoms::SaisieJ1Exit() {
-    if (saisieJ1_->text() != NomOrdy) return;
+    const lexoba::ReponseNoms r = lexoba::NomsSortieJoueur1(Champs());
+    if (r.messages.empty()) return;
     // Shown once the focus change is over: a box opened in the middle of a mouse press on a
     // button would leave that button held down.
-    QTimer::singleShot(0, this, [this] {
-        if (isVisible()) MessageLexoba(this, MessageOrdy);
+    QTimer::singleShot(0, this, [this, r] {
+        if (isVisible()) Appliquer(r);
     });
 }
 
-void TSaisieNoms::EnleverEspaces(QLineEdit* saisie, int touche) {
-    if (touche != Qt::Key_Space) return;
-    MessageLexoba(this, QStringLiteral("Les espaces sont interdits dans le nom !"));
-    QString texte = saisie->text();
-    texte.remove(QLatin1Char(' '));
-    saisie->setText(texte);
+void TSaisieNoms::SaisieJ1KeyUp(int touche) {
+    Appliquer(lexoba::NomsToucheRelachee(Champs(), 1, touche == Qt::Key_Space));
 }
-
-void TSaisieNoms::SaisieJ1KeyUp(int touche) { EnleverEspaces(saisieJ1_, touche); }
 
 void TSaisieNoms::SaisieJ2KeyUp(int touche) {
-    EnleverEspaces(saisieJ2_, touche);
-    if (checkSeul_->isChecked()) checkSeul_->setChecked(false);
+    Appliquer(lexoba::NomsToucheRelachee(Champs(), 2, touche == Qt::Key_Space));
 }
 
-void TSaisieNoms::BtOKClick() {
-    bool resteOuvert = false;
-    if (saisieJ1_->text().isEmpty()) {
-        MessageLexoba(
-            this, QStringLiteral("Il faut obligatoirement saisir un nom ou cliquer sur Abandon !"));
-        resteOuvert = true;
-    }
-    if (saisieJ1_->text() == NomOrdy ||
-        (saisieJ2_->text() == NomOrdy && !checkSeul_->isChecked())) {
-        MessageLexoba(this, MessageOrdy);
-        resteOuvert = true;
-    }
-    if (saisieJ1_->text() != ancienNomJ1_ || saisieJ2_->text() != ancienNomJ2_)
-        statistiquesAZero_ = true;
-    if (!resteOuvert) accept();
-}
+void TSaisieNoms::BtOKClick() { Appliquer(lexoba::NomsOK(Champs(), ouverture_)); }
 
 }  // namespace lexoba::ui

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "game/Ecran.h"
+#include "game/NomsJoueurs.h"
 
 class QCheckBox;
 class QComboBox;
@@ -14,8 +15,8 @@ class QPushButton;
 namespace lexoba::ui {
 
 // The players dialog: created once, shown modally at every new game, hidden in between so that
-// its fields keep what was typed and chosen. It checks the names at OK, and notes that the
-// statistics are to be reset when a name differs from the one it showed at opening.
+// its fields keep what was typed and chosen. The name rules are lexoba::NomsOK and its
+// neighbours; the dialog shows what they decide.
 class TSaisieNoms : public QDialog {
     Q_OBJECT
 public:
@@ -42,7 +43,9 @@ private:
     void SaisieJ1KeyUp(int touche);
     void SaisieJ2KeyUp(int touche);
     void BtOKClick();
-    void EnleverEspaces(QLineEdit* saisie, int touche);
+    // The fields as the name rules take them, and what the rules decided, shown and done.
+    lexoba::ChampsNoms Champs() const;
+    void Appliquer(const lexoba::ReponseNoms& r);
 
     QLabel* label1_ = nullptr;
     QLineEdit* saisieJ1_ = nullptr;
@@ -56,8 +59,7 @@ private:
     QPushButton* bitBtn1_ = nullptr;
 
     bool premierAffichage_ = true;
-    QString ancienNomJ1_;
-    QString ancienNomJ2_;
+    lexoba::ChampsNoms ouverture_;  // the fields as they were when the dialog last opened
     // Set by any press of OK with a changed name during the current showing.
     bool statistiquesAZero_ = false;
 };

@@ -25,7 +25,7 @@ public:
     // Answers to the question, Yes when the queue is empty.
     std::deque<bool> reponses;
     // What the players dialog gives back.
-    ChoixJoueurs choix{true, "ALICE", "BOB", "50", false};
+    ChoixJoueurs choix{true, "ALICE", "BOB", 50, false};
     // Run inside the next message box, the question, the editor, or a processing of events
     // (each one is used once, then cleared), to play what happens in a nested loop.
     std::function<void()> pendantMessage, pendantQuestion, pendantEditeur;

@@ -85,15 +85,6 @@ std::vector<PasseReference> CoupsOrdyReference(const Dictionnaire& dico, Plateau
     }
 }
 
-// The level table: Niveau and LimiteLongueur of Facile, Normal and Difficile.
-struct NiveauJeu {
-    const char* nom;
-    std::uint8_t niveau;
-    int limite;
-};
-inline constexpr std::array<NiveauJeu, 3> NiveauxJeu{
-    {{"Facile", 1, 7}, {"Normal", 2, 9}, {"Difficile", 3, 16}}};
-
 // A countdown that never runs out, and no events.
 class HorlogeMuette : public HorlogeOrdy {
 public:

@@ -41,7 +41,7 @@ struct Jeu {
     Jeu(const char* tirage, const Mots& mots, int niveau, bool son = false)
         : hasard(tirage), partie(ecran, hasard, "/inexistant/DICO.TXT") {
         ecran.partie = &partie;
-        ecran.choix = {true, "ALICE", "ORDY", "50", false};
+        ecran.choix = {true, "ALICE", "ORDY", 50, false};
         for (const auto& [m, v] : mots) partie.Dico().AjoutMot(m, static_cast<std::uint8_t>(v));
         if (!son) partie.BtSonClick();
         if (niveau == 1) partie.BtFacileClick();
@@ -473,7 +473,7 @@ TEST(OrdyEquivalence, CoupEntierDansLaPartie) {
             HasardGraine hasard(graine);
             Partie partie(ecran, hasard, std::string(LEXOBA_DATA_DIR) + "/DICO.TXT");
             ecran.partie = &partie;
-            ecran.choix = {true, "ALICE", "ORDY", "50", false};
+            ecran.choix = {true, "ALICE", "ORDY", 50, false};
             ASSERT_TRUE(partie.Demarrage());
             partie.BtSonClick();
             if (niv.niveau == 2) partie.BtNormalClick();

@@ -78,7 +78,7 @@ constexpr const char* TourOrdinateur = "00000000 10";
 
 TEST(Partie, DeuxJoueursJusquALaFin) {
     Jeu j;
-    j.ecran.choix = {true, "ALICE", "BOB", "20", false};
+    j.ecran.choix = {true, "ALICE", "BOB", 20, false};
     EXPECT_EQ(Controles(j.e()), AucunePartie);
     j.partie.BtNouvelleClick();
     EXPECT_EQ(j.ecran.journal[0], "N");
@@ -120,7 +120,7 @@ TEST(Partie, DeuxJoueursJusquALaFin) {
 
 TEST(Partie, UnSeulJoueurFinitDesQuIlAtteintLesPoints) {
     Jeu j;
-    j.ecran.choix = {true, "ALICE", "", "30", false};
+    j.ecran.choix = {true, "ALICE", "", 30, false};
     j.partie.BtNouvelleClick();
     j.partie.TempoTimer();
     j.Joue("ABC");
@@ -140,7 +140,7 @@ TEST(Partie, UnSeulJoueurFinitDesQuIlAtteintLesPoints) {
 
 TEST(Partie, PartieNulle) {
     Jeu j;
-    j.ecran.choix = {true, "ALICE", "BOB", "20", false};
+    j.ecran.choix = {true, "ALICE", "BOB", 20, false};
     j.partie.BtNouvelleClick();
     for (int tour = 0; tour < 2; ++tour) {
         if (tour) j.partie.BtSuivantClick();
@@ -174,7 +174,7 @@ TEST(Partie, NouvellePartiePendantUnTourLAbandonneSansScore) {
 
 TEST(Partie, AbandonAuPremierLancement) {
     Jeu j;
-    j.ecran.choix = {false, "", "", "50", false};
+    j.ecran.choix = {false, "", "", 50, false};
     j.partie.BtNouvelleClick();
     EXPECT_EQ(j.e().NomJoueur1, "Joueur 1");
     EXPECT_EQ(j.e().NomJoueur2, "Joueur 2");
@@ -188,13 +188,13 @@ TEST(Partie, StatistiquesRemisesAZeroParLeDialogue) {
     EXPECT_EQ(j.partie.TexteStatistiques(),
               "Nombre de parties jouées: 0\r\rParties gagnées par Joueur 1: 0\r\r"
               "Parties gagnées par Joueur 2: 0");
-    j.ecran.choix = {true, "ALICE", "", "20", false};
+    j.ecran.choix = {true, "ALICE", "", 20, false};
     j.partie.BtNouvelleClick();
     j.partie.TempoTimer();
     j.Joue("ABCDEFGHIJ");
     j.TermineTour();
     EXPECT_EQ(j.e().PartiesGagneesJ1, 1);
-    j.ecran.choix = {false, "", "", "20", true};  // a name changed, then Abandon
+    j.ecran.choix = {false, "", "", 20, true};  // a name changed, then Abandon
     j.partie.BtNouvelleClick();
     EXPECT_EQ(j.e().PartiesGagneesJ1, 0);
     EXPECT_EQ(j.e().NomJoueur1, "ALICE");
@@ -209,7 +209,7 @@ TEST(Tirage, QuinzeTuilesDistinctesJamaisPlusQueLeSac) {
     for (char c : SacLettres) ++sac[c];
     ASSERT_EQ(SacLettres.size(), 76u);
     EXPECT_EQ(sac['E'], 12);
-    ecran.choix = {true, "ALICE", "", "100", false};
+    ecran.choix = {true, "ALICE", "", 100, false};
     partie.BtNouvelleClick();
     for (int tour = 0; tour < 300; ++tour) {
         std::map<char, int> n;
@@ -269,7 +269,7 @@ TEST(Tirage, UneLettreParTopPuisLeCompteARebours) {
 
 TEST(Son, UnePartieSansSonNeDemandeAucunSon) {
     Jeu j;
-    j.ecran.choix = {true, "ALICE", "ORDY", "20", false};
+    j.ecran.choix = {true, "ALICE", "ORDY", 20, false};
     j.partie.BtSonClick();
     j.partie.BtNouvelleClick();
     while (!j.e().PartieTerminee) {

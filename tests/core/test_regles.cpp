@@ -23,7 +23,7 @@ struct Tour {
             partie.Dico().AjoutMot(std::string(Plateau.substr(0, l)), 1);
         for (const char* m : {"DEF", "GHI", "JKL", "MNO", "IJKLMN", "HIJKLMNO", "KLMNO", "DEFGH"})
             partie.Dico().AjoutMot(m, 1);
-        ecran.choix = {true, "ALICE", "BOB", "100", false};
+        ecran.choix = {true, "ALICE", "BOB", 100, false};
         partie.BtNouvelleClick();
         partie.TempoTimer();
         ecran.journal.clear();

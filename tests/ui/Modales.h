@@ -174,7 +174,7 @@ inline std::string EcartEtats(TPrincipale& f) {
     Ligne l;
     if (tempoAff)
         l = {"tirage", {0, 0, 0, 0, 1, 1, 0, 0}, false, true, false};
-    else if (tempo && e.JoueurActif == NomOrdy)
+    else if (tempo && e.TourOrdy())
         l = {"tour de l'ordinateur", {0, 0, 0, 0, 0, 0, 0, 0}, true, false, false};
     else if (tempo)
         l = {"tour humain", {1, 1, 1, 0, 1, 1, -1, 0}, true, false, false};

@@ -116,7 +116,7 @@ TEST_F(SaisieNoms, NomsEnMajusculesDeQuinzeCaracteresAuPlusEnWindows1252) {
     EXPECT_TRUE(choix.ok);
     EXPECT_EQ(choix.nom1, "\xC9RIC\x8C");
     EXPECT_EQ(choix.nom2, "ABCDEFGHIJKLMNO");
-    EXPECT_EQ(choix.points, "50");
+    EXPECT_EQ(choix.points, 50);
     EXPECT_TRUE(repondeur.Prendre().empty());
 }
 
@@ -214,7 +214,7 @@ TEST_F(SaisieNoms, PointsGardesEtStatistiquesRemisesAZeroSiUnNomChange) {
         abandon->click();
     });
     EXPECT_FALSE(choix.ok);
-    EXPECT_EQ(choix.points, "80");
+    EXPECT_EQ(choix.points, 80);
     EXPECT_FALSE(choix.statistiquesAZero);
 
     // Names as they were at opening: no reset.
@@ -224,7 +224,7 @@ TEST_F(SaisieNoms, PointsGardesEtStatistiquesRemisesAZeroSiUnNomChange) {
         ok->click();
     });
     EXPECT_TRUE(choix.ok);
-    EXPECT_EQ(choix.points, "80");
+    EXPECT_EQ(choix.points, 80);
     EXPECT_FALSE(choix.statistiquesAZero);
 
     // A changed name pressed at OK resets, although a message keeps the dialog open and it is

@@ -100,7 +100,7 @@ public:
             if (Mot(k)->text() != QString::fromLatin1(e.LabMot[k].c_str()))
                 Echec("LabMot mal affiche");
         if (f_.fin) Echec("fin du programme sans Quitter");
-        const bool coupOrdy = e.TempoActif && e.JoueurActif == lexoba::NomOrdy;
+        const bool coupOrdy = e.TempoActif && e.TourOrdy();
         if (coupOrdy && !coupOrdy_) ++coupsOrdy_;
         coupOrdy_ = coupOrdy;
 
@@ -127,8 +127,7 @@ public:
         // a box, or one that this player's action started and that has not returned yet (its
         // nested loop, or the tail of a box's loop, may deliver this call).
         if (actions_ == 0 && !QApplication::activeModalWidget() &&
-            !(e.TempoActif && e.JoueurActif == lexoba::NomOrdy) &&
-            QGuiApplication::overrideCursor())
+            !(e.TempoActif && e.TourOrdy()) && QGuiApplication::overrideCursor())
             Echec("curseur sablier hors traitement");
     }
 
