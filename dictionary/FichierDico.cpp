@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "dictionary/Windows1252.h"
 
@@ -58,6 +59,57 @@ bool LireFichier(const std::filesystem::path& chemin, std::string& octets) {
     octets.resize(lus);
     ::close(fd);
     return true;
+}
+
+// Reads what is left of an open file into octets; false (with the error) when it fails.
+bool LireTout(int fd, std::string& octets, int& erreur) {
+    octets.clear();
+    char bloc[65536];
+    for (;;) {
+        const ssize_t r = ::read(fd, bloc, sizeof bloc);
+        if (r < 0) {
+            if (errno == EINTR) continue;
+            erreur = errno;
+            return false;
+        }
+        if (r == 0) return true;
+        octets.append(bloc, static_cast<std::size_t>(r));
+    }
+}
+
+// Notes the error of a step that failed; a failure that left errno at 0 (a writer that stopped
+// without saying why) counts as an input/output error.
+bool Etape(bool reussi, int& erreur) {
+    if (!reussi && erreur == 0) erreur = errno != 0 ? errno : EIO;
+    return reussi;
+}
+
+// Whether the player may write the existing file. access() judges by the real user, which is
+// what matters; but root passes it whatever the mode, so for root the write bit that applies
+// to it as owner, group member or other decides, and a file made read-only stays protected.
+bool EcritureAutorisee(const std::filesystem::path& chemin, const struct stat& st, int& erreur) {
+    if (::geteuid() != 0) {
+        if (::access(chemin.c_str(), W_OK) == 0) return true;
+        erreur = errno;
+        return false;
+    }
+    mode_t bit = S_IWOTH;
+    if (st.st_uid == ::geteuid()) {
+        bit = S_IWUSR;
+    } else {
+        bool membre = st.st_gid == ::getegid();
+        const int n = ::getgroups(0, nullptr);
+        if (!membre && n > 0) {
+            std::vector<gid_t> groupes(static_cast<std::size_t>(n));
+            const int lus = ::getgroups(n, groupes.data());
+            for (int i = 0; i < lus && !membre; ++i)
+                membre = groupes[static_cast<std::size_t>(i)] == st.st_gid;
+        }
+        if (membre) bit = S_IWGRP;
+    }
+    if (st.st_mode & bit) return true;
+    erreur = EACCES;
+    return false;
 }
 
 }  // namespace
@@ -116,6 +168,20 @@ FichierDico::Lecture LireOctets(std::string_view octets, Dictionnaire& dico, std
     return FichierDico::Lecture::Ok;
 }
 
+FichierDico::Echec ClasserErreur(int erreur) {
+    switch (erreur) {
+        case ENOSPC:
+        case EDQUOT:
+            return FichierDico::Echec::Plein;
+        case EACCES:
+        case EPERM:
+        case EROFS:
+            return FichierDico::Echec::Protege;
+        default:
+            return FichierDico::Echec::EntreeSortie;
+    }
+}
+
 bool EcrireTout(int fd, std::string_view octets) {
     while (!octets.empty()) {
         const ssize_t r = ::write(fd, octets.data(), octets.size());
@@ -123,7 +189,10 @@ bool EcrireTout(int fd, std::string_view octets) {
             if (errno == EINTR) continue;
             return false;
         }
-        if (r == 0) return false;
+        if (r == 0) {
+            errno = EIO;
+            return false;
+        }
         octets.remove_prefix(static_cast<std::size_t>(r));
     }
     return true;
@@ -167,26 +236,37 @@ std::string ContenuDico(const Dictionnaire& dico, std::string_view reste_) {
     return s;
 }
 
-bool FichierDico::Ecrire(const Dictionnaire& dico) const {
+bool FichierDico::Ecrire(const Dictionnaire& dico) {
+    echec_ = Echec::Aucun;
     const std::string contenu = Contenu(dico);
+
+    struct stat st {};
+    const bool existe = ::stat(chemin_.c_str(), &st) == 0;
+    int erreur = 0;
+    if (existe && !EcritureAutorisee(chemin_, st, erreur)) return Echouer(erreur);
 
     // The new file is written beside the old one and renamed over it only once it is complete
     // and on disk, so a failure at any step leaves the old file whole.
     std::string temporaire = chemin_.string() + ".nouveau-XXXXXX";
     const int fd = ::mkostemp(temporaire.data(), O_CLOEXEC);
-    if (fd < 0) return false;
+    if (fd < 0) {
+        erreur = errno;
+        // A folder that takes no new file may still hold a file the player can write.
+        if ((erreur == EACCES || erreur == EPERM) && existe && S_ISREG(st.st_mode))
+            return EcrireEnPlace(contenu);
+        return Echouer(erreur);
+    }
 
     // Keep the old file's permissions (mkostemp creates the file readable by its owner only).
-    struct stat st {};
-    const mode_t mode = ::stat(chemin_.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0644;
-    bool ok = ::fchmod(fd, mode) == 0;
-    ok = ok && (ecrivainTest_ ? ecrivainTest_(fd, contenu) : EcrireTout(fd, contenu));
-    ok = ok && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    ok = ok && ::rename(temporaire.c_str(), chemin_.c_str()) == 0;
+    const mode_t mode = existe ? (st.st_mode & 07777) : 0644;
+    bool ok = Etape(::fchmod(fd, mode) == 0, erreur);
+    ok = ok && Etape(EcrireOctets(fd, contenu), erreur);
+    ok = ok && Etape(::fsync(fd) == 0, erreur);
+    ok = Etape(::close(fd) == 0, erreur) && ok;
+    ok = ok && Etape(::rename(temporaire.c_str(), chemin_.c_str()) == 0, erreur);
     if (!ok) {
         ::unlink(temporaire.c_str());
-        return false;
+        return Echouer(erreur);
     }
 
     // Make the rename itself durable. The new file is already in place, so a failure here
@@ -199,6 +279,61 @@ bool FichierDico::Ecrire(const Dictionnaire& dico) const {
         ::close(fdDossier);
     }
     return true;
+}
+
+bool FichierDico::EcrireEnPlace(const std::string& contenu) {
+    int erreur = 0;
+    const int fd = ::open(chemin_.c_str(), O_RDWR | O_CLOEXEC);
+    if (fd < 0) return Echouer(errno);
+    std::string ancien;
+    if (!LireTout(fd, ancien, erreur)) {
+        ::close(fd);
+        return Echouer(erreur);
+    }
+
+    bool ok = Etape(::ftruncate(fd, 0) == 0, erreur);
+    ok = ok && Etape(::lseek(fd, 0, SEEK_SET) == 0, erreur);
+    ok = ok && Etape(EcrireOctets(fd, contenu), erreur);
+    ok = ok && Etape(::fsync(fd) == 0, erreur);
+    if (ok) {
+        // fsync has put the bytes on disk: a late error from close changes nothing.
+        ::close(fd);
+        return true;
+    }
+
+    // The old bytes were kept in memory: put them back so that the player's file stays whole.
+    const bool remis = ::ftruncate(fd, 0) == 0 && ::lseek(fd, 0, SEEK_SET) == 0 &&
+                       EcrireTout(fd, ancien) && ::fsync(fd) == 0;
+    ::close(fd);
+    return Echouer(erreur, !remis);
+}
+
+bool FichierDico::EcrireOctets(int fd, std::string_view octets) const {
+    errno = 0;
+    return ecrivainTest_ ? ecrivainTest_(fd, octets) : EcrireTout(fd, octets);
+}
+
+bool FichierDico::Echouer(int erreur, bool ancienPerdu) {
+    echec_ = ClasserErreur(erreur);
+    std::error_code ec;
+    std::filesystem::path complet = std::filesystem::absolute(chemin_, ec);
+    if (ec) complet = chemin_;
+    raison_ = "Le dictionnaire n'a pas pu être enregistré : ";
+    switch (echec_) {
+        case Echec::Plein:
+            raison_ += "le disque, ou votre quota d'espace disque, est plein.";
+            break;
+        case Echec::Protege:
+            raison_ += "le fichier ou son dossier est protégé contre l'écriture.";
+            break;
+        default:
+            raison_ += "une erreur d'entrée-sortie s'est produite.";
+            break;
+    }
+    raison_ += "\rFichier : " + complet.lexically_normal().string();
+    if (ancienPerdu)
+        raison_ += "\rAttention : l'ancien contenu du fichier n'a pas pu être rétabli.";
+    return false;
 }
 
 }  // namespace lexoba

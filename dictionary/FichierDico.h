@@ -27,22 +27,34 @@ public:
         TropDeLignes,   // more than MaxMotsDico lines: the rest is kept aside
     };
 
-    // Writes bytes to the open file descriptor fd, returns false on failure. The default is
-    // EcrireTout; tests inject their own to fail at a chosen byte.
+    // Why the last Ecrire failed, from the system's error number.
+    enum class Echec {
+        Aucun,         // the last Ecrire succeeded (or none ran)
+        Plein,         // the disk or the player's quota is full
+        Protege,       // the file or its folder is protected against writing
+        EntreeSortie,  // any other input/output error
+    };
+
+    // Writes bytes to the open file descriptor fd, returns false on failure (with errno set).
+    // The default is EcrireTout; tests inject their own to fail at a chosen byte.
     using Ecrivain = std::function<bool(int fd, std::string_view octets)>;
 
     explicit FichierDico(std::filesystem::path chemin) : chemin_(std::move(chemin)) {}
 
     // Fills an empty store from the file.
     Lecture Lire(Dictionnaire& dico);
-    // Replaces the file atomically (a new file beside it, flushed, then renamed over it) with the
-    // store's lines followed by the lines kept aside. Returns false, leaving the old file whole,
-    // when any step fails.
-    bool Ecrire(const Dictionnaire& dico) const;
+    // Writes the store's lines followed by the lines kept aside. A file the player may not write
+    // is a failure, never replaced. The file is normally replaced atomically (a new file beside
+    // it, flushed, then renamed over it); when its folder cannot take a new file but the file
+    // itself is writable, it is rewritten in place, and its old bytes are written back if that
+    // fails part-way. Returns false, with DernierEchec() and Raison() telling why, when the save
+    // failed; the old file is then left as it was.
+    bool Ecrire(const Dictionnaire& dico);
+    Echec DernierEchec() const { return echec_; }
 
     // After Lecture::LigneInvalide: the line's number (from 1) and a French explanation (UTF-8).
     // After Lecture::TropDeLignes: MaxMotsDico + 1 and an explanation; after Ouverture: 0 and
-    // no explanation.
+    // no explanation. After a failed Ecrire: what failed and the file's full path.
     int LigneFautive() const { return ligneFautive_; }
     const std::string& Raison() const { return raison_; }
     // Raw bytes kept aside by the last read.
@@ -57,12 +69,21 @@ public:
     const std::filesystem::path& Chemin() const { return chemin_; }
 
 private:
+    bool EcrireEnPlace(const std::string& contenu);
+    bool EcrireOctets(int fd, std::string_view octets) const;
+    bool Echouer(int erreur, bool ancienPerdu = false);
+
     std::filesystem::path chemin_;
     std::string reste_;
     int ligneFautive_ = 0;
     std::string raison_;
     Ecrivain ecrivainTest_;
+    Echec echec_ = Echec::Aucun;
 };
+
+// The kind of a failed save for the system's error number: ENOSPC and EDQUOT are a full disk or
+// quota, EACCES, EPERM and EROFS a protection, anything else an input/output error.
+FichierDico::Echec ClasserErreur(int erreur);
 
 // Writes every byte to fd, going on after short writes; false on any error (a full disk too).
 bool EcrireTout(int fd, std::string_view octets);

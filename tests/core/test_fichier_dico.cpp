@@ -1,12 +1,18 @@
 #include <fcntl.h>
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <optional>
 #include <random>
 #include <string>
 #include <utility>
@@ -59,6 +65,52 @@ std::string Lignes(int de, int a) {
     return s;
 }
 
+ino_t Inode(const fs::path& p) {
+    struct stat st {};
+    return ::stat(p.c_str(), &st) == 0 ? st.st_ino : 0;
+}
+
+// Saves, and tells how as one number that can cross a process boundary: 0 when it succeeded,
+// 10 + the kind of failure otherwise.
+int Enregistrer(FichierDico& f, const Dictionnaire& d) {
+    const bool ok = f.Ecrire(d);
+    return ok ? 0 : 10 + static_cast<int>(f.DernierEchec());
+}
+constexpr int CodeProtege = 10 + static_cast<int>(FichierDico::Echec::Protege);
+constexpr int CodePlein = 10 + static_cast<int>(FichierDico::Echec::Plein);
+
+// Runs `action` as an ordinary user and returns its result. Root ignores permission bits, so
+// under root it runs in a child process that has become "nobody"; otherwise it runs here.
+// nullopt when the identity cannot be changed.
+std::optional<int> CommeUnJoueur(const std::function<int()>& action) {
+    if (::geteuid() != 0) return action();
+    const passwd* pw = ::getpwnam("nobody");
+    if (!pw) return std::nullopt;
+    const uid_t uid = pw->pw_uid;
+    const gid_t gid = pw->pw_gid;
+    constexpr int Impossible = 125;
+    const pid_t pid = ::fork();
+    if (pid < 0) return std::nullopt;
+    if (pid == 0) {
+        if (::setgroups(0, nullptr) != 0 || ::setresgid(gid, gid, gid) != 0 ||
+            ::setresuid(uid, uid, uid) != 0)
+            ::_exit(Impossible);
+        ::_exit(action());
+    }
+    int statut = 0;
+    if (::waitpid(pid, &statut, 0) != pid || !WIFEXITED(statut) ||
+        WEXITSTATUS(statut) == Impossible)
+        return std::nullopt;
+    return WEXITSTATUS(statut);
+}
+
+constexpr auto LectureSeule =
+    fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+constexpr auto PourTous =
+    LectureSeule | fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+constexpr auto DossierFerme =
+    LectureSeule | fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
+
 class FichierDicoTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -72,6 +124,7 @@ protected:
     }
     void TearDown() override {
         std::error_code ec;
+        fs::permissions(dossier_, fs::perms::owner_all, fs::perm_options::add, ec);
         fs::remove_all(dossier_, ec);
     }
 
@@ -379,6 +432,7 @@ TEST_F(FichierDicoTest, DossierParentQuiEstUnFichier) {
     EXPECT_EQ(f.Lire(d), L::Ouverture);
     d.AjoutMot("MOT", 1);
     EXPECT_FALSE(f.Ecrire(d));
+    EXPECT_EQ(f.DernierEchec(), FichierDico::Echec::EntreeSortie);
     EXPECT_EQ(Octets(parent), "contenu");
     EXPECT_EQ(NomsDans(dossier_), std::vector<std::string>{"pas_un_dossier"});
 }
@@ -441,6 +495,188 @@ TEST_F(FichierDicoTest, DisquePleinLaisseLAncienFichierIntact) {
     FichierDico f(chemin);
     ASSERT_GT(f.Contenu(d).size(), 64'000u);
     EXPECT_FALSE(f.Ecrire(d));
+    EXPECT_EQ(f.DernierEchec(), FichierDico::Echec::Plein);
+    EXPECT_EQ(Octets(chemin), ancien);
+    EXPECT_EQ(NomsDans(point), std::vector<std::string>{"DICO.TXT"});
+}
+
+// A read-only filesystem: the file is protected, whatever its mode says.
+TEST_F(FichierDicoTest, SystemeDeFichiersEnLectureSeule) {
+    const fs::path point = dossier_ / "disque_protege";
+    fs::create_directory(point);
+    if (::mount("tmpfs", point.c_str(), "tmpfs", 0, "size=64k") != 0)
+        GTEST_SKIP() << "montage d'un tmpfs impossible ici";
+    struct Demonter {
+        fs::path p;
+        ~Demonter() { ::umount(p.c_str()); }
+    } demonter{point};
+    const fs::path chemin = point / "DICO.TXT";
+    Poser(chemin, "ANCIEN;1\r\n");
+    ASSERT_EQ(::mount("tmpfs", point.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, "size=64k"), 0);
+
+    Dictionnaire d;
+    d.AjoutMot("NOUVEAU", 1);
+    FichierDico f(chemin);
+    EXPECT_FALSE(f.Ecrire(d));
+    EXPECT_EQ(f.DernierEchec(), FichierDico::Echec::Protege);
+    EXPECT_EQ(Octets(chemin), "ANCIEN;1\r\n");
+}
+
+// The player reads what failed and where, in French: the kind comes from the system's error.
+TEST_F(FichierDicoTest, RaisonDUnEchecSelonLErreur) {
+    const std::string debut = "Le dictionnaire n'a pas pu être enregistré : ";
+    const std::string plein = debut + "le disque, ou votre quota d'espace disque, est plein.";
+    const std::string protege = debut + "le fichier ou son dossier est protégé contre l'écriture.";
+    const std::string autre = debut + "une erreur d'entrée-sortie s'est produite.";
+    const struct {
+        int erreur;
+        FichierDico::Echec echec;
+        const std::string& texte;
+    } cas[] = {
+        {ENOSPC, FichierDico::Echec::Plein, plein},
+        {EDQUOT, FichierDico::Echec::Plein, plein},
+        {EROFS, FichierDico::Echec::Protege, protege},
+        {EPERM, FichierDico::Echec::Protege, protege},
+        {EIO, FichierDico::Echec::EntreeSortie, autre},
+        {0, FichierDico::Echec::EntreeSortie, autre},  // a writer that stopped without a reason
+    };
+    Poser(chemin_, "ANCIEN;1\r\n");
+    Dictionnaire d;
+    d.AjoutMot("NOUVEAU", 1);
+    // A relative path is shown in full.
+    const fs::path relatif = fs::relative(chemin_);
+    ASSERT_TRUE(relatif.is_relative());
+    FichierDico f(relatif);
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.erreur);
+        f.RemplacerEcrivain([e = c.erreur](int, std::string_view) {
+            errno = e;
+            return false;
+        });
+        EXPECT_FALSE(f.Ecrire(d));
+        EXPECT_EQ(f.DernierEchec(), c.echec);
+        EXPECT_EQ(f.Raison(), c.texte + "\rFichier : " + chemin_.string());
+        EXPECT_EQ(Octets(chemin_), "ANCIEN;1\r\n");
+    }
+    f.RemplacerEcrivain(nullptr);
+    EXPECT_TRUE(f.Ecrire(d));
+    EXPECT_EQ(f.DernierEchec(), FichierDico::Echec::Aucun);
+}
+
+// A file made read-only is the player's protection: the save fails and leaves it byte for
+// byte, even for root, which the system would let through.
+TEST_F(FichierDicoTest, FichierEnLectureSeuleLaisseIntact) {
+    const std::string ancien = "ANCIEN;1\r\nFICHIER;2\r\n";
+    Poser(chemin_, ancien);
+    fs::permissions(chemin_, LectureSeule);
+    const ino_t inode = Inode(chemin_);
+    Dictionnaire d;
+    d.AjoutMot("NOUVEAU", 1);
+    FichierDico f(chemin_);
+    EXPECT_FALSE(f.Ecrire(d));
+    EXPECT_EQ(f.DernierEchec(), FichierDico::Echec::Protege);
+    EXPECT_EQ(Octets(chemin_), ancien);
+    EXPECT_EQ(Inode(chemin_), inode);
+    EXPECT_EQ(fs::status(chemin_).permissions(), LectureSeule);
+    EXPECT_EQ(NomsDans(dossier_), std::vector<std::string>{"DICO.TXT"});
+}
+
+// The rights of an ordinary player: the folder and the file each writable or not.
+TEST_F(FichierDicoTest, DroitsDuJoueurSurLeFichierEtSonDossier) {
+    const std::string ancien = "ANCIEN;1\r\nFICHIER;2\r\n";
+    Dictionnaire d;
+    for (int i = 0; i < 100; ++i) d.AjoutMot("MOT" + std::to_string(i), 2);
+    const std::string nouveau = FichierDico(chemin_).Contenu(d);
+    const struct {
+        const char* nom;
+        fs::perms dossier;
+        std::optional<fs::perms> fichier;  // nullopt: no file
+        int code;
+        bool memeFichier;  // rewritten in place (same inode) or left alone
+    } cas[] = {
+        {"tout inscriptible : remplacement atomique", fs::perms::all, PourTous, 0, false},
+        {"dossier protege, fichier inscriptible : reecrit sur place", DossierFerme, PourTous, 0,
+         true},
+        {"fichier en lecture seule", fs::perms::all, LectureSeule, CodeProtege, true},
+        {"dossier et fichier proteges", DossierFerme, LectureSeule, CodeProtege, true},
+        {"fichier absent, dossier protege", DossierFerme, std::nullopt, CodeProtege, false},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        fs::permissions(dossier_, fs::perms::owner_all);
+        fs::remove(chemin_);
+        if (c.fichier) {
+            Poser(chemin_, ancien);
+            fs::permissions(chemin_, *c.fichier);
+        }
+        fs::permissions(dossier_, c.dossier);
+        const ino_t inode = Inode(chemin_);
+
+        FichierDico f(chemin_);
+        const auto code = CommeUnJoueur([&] { return Enregistrer(f, d); });
+        if (!code) GTEST_SKIP() << "impossible de prendre l'identite de nobody";
+        EXPECT_EQ(*code, c.code);
+        fs::permissions(dossier_, fs::perms::owner_all);
+        if (c.fichier) {
+            EXPECT_EQ(Octets(chemin_), c.code == 0 ? nouveau : ancien);
+            EXPECT_EQ(Inode(chemin_) == inode, c.memeFichier);
+            EXPECT_EQ(fs::status(chemin_).permissions(), *c.fichier);
+        }
+        EXPECT_EQ(NomsDans(dossier_),
+                  c.fichier ? std::vector<std::string>{"DICO.TXT"} : std::vector<std::string>{});
+    }
+}
+
+// The rewrite in place that fails part-way puts the old bytes back.
+TEST_F(FichierDicoTest, EchecDeLaReecritureSurPlaceRemetLAncienContenu) {
+    const std::string ancien = "ANCIEN;1\r\nFICHIER;2\r\n";
+    Dictionnaire d;
+    for (int i = 0; i < 1000; ++i) d.AjoutMot("MOT" + std::to_string(i), 3);
+    FichierDico f(chemin_);
+    const std::size_t total = f.Contenu(d).size();
+    for (std::size_t n : {std::size_t{0}, std::size_t{1}, total / 2, total - 1}) {
+        SCOPED_TRACE(n);
+        fs::permissions(dossier_, fs::perms::owner_all);
+        Poser(chemin_, ancien);
+        fs::permissions(chemin_, PourTous);
+        fs::permissions(dossier_, DossierFerme);
+        const ino_t inode = Inode(chemin_);
+        // Writes the first n bytes for real, then fails as a full disk would.
+        f.RemplacerEcrivain([n](int fd, std::string_view octets) {
+            EcrireTout(fd, octets.substr(0, n));
+            errno = ENOSPC;
+            return false;
+        });
+        const auto code = CommeUnJoueur([&] { return Enregistrer(f, d); });
+        if (!code) GTEST_SKIP() << "impossible de prendre l'identite de nobody";
+        EXPECT_EQ(*code, CodePlein);
+        EXPECT_EQ(Octets(chemin_), ancien);
+        EXPECT_EQ(Inode(chemin_), inode);
+        EXPECT_EQ(NomsDans(dossier_), std::vector<std::string>{"DICO.TXT"});
+    }
+}
+
+// The same on a disk that fills up for real during the rewrite in place.
+TEST_F(FichierDicoTest, DisquePleinPendantLaReecritureSurPlace) {
+    const fs::path point = dossier_ / "petit_disque";
+    fs::create_directory(point);
+    // The disk's root folder belongs to root and is closed to others.
+    if (::mount("tmpfs", point.c_str(), "tmpfs", 0, "size=16k,mode=0755") != 0)
+        GTEST_SKIP() << "montage d'un tmpfs impossible ici";
+    struct Demonter {
+        fs::path p;
+        ~Demonter() { ::umount(p.c_str()); }
+    } demonter{point};
+    const fs::path chemin = point / "DICO.TXT";
+    const std::string ancien = "ANCIEN;1\r\n";
+    Poser(chemin, ancien);
+    fs::permissions(chemin, PourTous);
+    Dictionnaire d;
+    for (int i = 0; i < 5000; ++i) d.AjoutMot("MOTASSEZLONG" + std::to_string(i), 2);
+    FichierDico f(chemin);
+    const auto code = CommeUnJoueur([&] { return Enregistrer(f, d); });
+    if (!code) GTEST_SKIP() << "impossible de prendre l'identite de nobody";
+    EXPECT_EQ(*code, CodePlein);
     EXPECT_EQ(Octets(chemin), ancien);
     EXPECT_EQ(NomsDans(point), std::vector<std::string>{"DICO.TXT"});
 }
