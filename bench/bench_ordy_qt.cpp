@@ -34,6 +34,9 @@ public:
 
     void Message(const std::string&) override {}
     bool Question(const std::string&) override { return false; }
+    ChoixEchecEnregistrement EchecEnregistrement(const std::string&) override {
+        return ChoixEchecEnregistrement::ContinuerAJouer;
+    }
     void OuvrirEditeurDico() override {}
     ChoixJoueurs SaisirNoms() override { return {true, "ALICE", "", 100, false}; }
     void JouerSon(const std::string&, bool) override {}

@@ -12,6 +12,13 @@ struct ChoixJoueurs {
     bool statistiquesAZero = false;  // OK was pressed at least once with a changed name
 };
 
+// The player's answer when the dictionary could not be saved at quit.
+enum class ChoixEchecEnregistrement {
+    Reessayer,               // save again (the default)
+    ContinuerAJouer,         // back to the game as it was; nothing is lost
+    QuitterSansEnregistrer,  // end, losing the changes made since start-up
+};
+
 // The few things the rules ask of the screen. The Qt window answers them for real; tests answer
 // them with a script. Every call but EtatChange, Curseur and JouerSon may run a nested event
 // loop in which timer ticks are delivered, so the caller must check afterwards that its turn is
@@ -24,6 +31,9 @@ public:
     virtual void Message(const std::string& texte) = 0;
     // The Yes/No question; true for Yes.
     virtual bool Question(const std::string& texte) = 0;
+    // The failed save's message with its three-way question; "Réessayer" is the default and
+    // closing the box means "Continuer à jouer".
+    virtual ChoixEchecEnregistrement EchecEnregistrement(const std::string& texte) = 0;
     // The dictionary editor, shown modally; its result is not used.
     virtual void OuvrirEditeurDico() = 0;
     // The players dialog, shown modally.

@@ -22,10 +22,28 @@ bool Partie::Demarrage() {
     return true;
 }
 
-bool Partie::Quitter() {
-    if (!EcritDico()) return false;
-    if (e_.BtSonVisible) ecran_.JouerSon("ABIENTOT", true);
-    return true;
+Sortie Partie::Quitter() {
+    const Sortie s = EnregistrerPourQuitter();
+    if (s != Sortie::Annulee && e_.BtSonVisible) ecran_.JouerSon("ABIENTOT", true);
+    return s;
+}
+
+Sortie Partie::EnregistrerPourQuitter() {
+    while (!EcritDico()) {
+        switch (ecran_.EchecEnregistrement(
+            fichier_.Raison() +
+            "\r\rVoulez-vous réessayer (après avoir libéré de la place ou levé la protection), "
+            "continuer à jouer, ou quitter sans enregistrer ?\rSi vous quittez sans enregistrer, "
+            "les mots ajoutés ou supprimés depuis le lancement du jeu seront perdus.")) {
+            case ChoixEchecEnregistrement::Reessayer:
+                break;
+            case ChoixEchecEnregistrement::ContinuerAJouer:
+                return Sortie::Annulee;
+            case ChoixEchecEnregistrement::QuitterSansEnregistrer:
+                return Sortie::SansEnregistrer;
+        }
+    }
+    return Sortie::Enregistre;
 }
 
 bool Partie::LectDico() {
@@ -54,13 +72,9 @@ bool Partie::LectDico() {
 
 bool Partie::EcritDico() {
     ecran_.Curseur(true);
-    if (!fichier_.Ecrire(dico_)) {
-        ecran_.Curseur(false);
-        ecran_.Message("Pb d'ouverture du dictionnaire. Arrêt de l'application");
-        return false;
-    }
+    const bool ok = fichier_.Ecrire(dico_);
     ecran_.Curseur(false);
-    return true;
+    return ok;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -110,6 +110,10 @@ struct EtatPartie {
     bool TourOrdy() const { return NumJoueurActif == 2 && NomJoueur2 == NomOrdy; }
 };
 
+// How a quit ended: the store saved, the player chose to quit without saving, or the player
+// went back to the game after a failed save.
+enum class Sortie { Enregistre, SansEnregistrer, Annulee };
+
 class Partie {
 public:
     Partie(Ecran& ecran, Hasard& hasard, std::filesystem::path fichierDico = "DICO.TXT");
@@ -123,10 +127,15 @@ public:
     // Start-up once the window is first active: loads the dictionary, sets the level Facile,
     // clears the pause and greets. False when the program must end (the file cannot be read).
     bool Demarrage();
-    // The save of the quit sequence and the farewell. False when the file could not be written:
-    // the program then ends at once.
-    bool Quitter();
+    // The save of the quit sequence (EnregistrerPourQuitter) and, unless the player went back to
+    // the game, the farewell.
+    Sortie Quitter();
+    // Saves the store; when that fails, tells the player why and asks whether to try again, to
+    // go back to the game, or to quit without saving, until the save succeeds or the player
+    // chooses one of the last two. Nothing ends the program without the player's choice.
+    Sortie EnregistrerPourQuitter();
     bool LectDico();
+    // Writes the store to the file under the hourglass cursor; false when the save failed.
     bool EcritDico();
 
     // Turn flow.

@@ -140,4 +140,22 @@ bool QuestionLexoba(QWidget* parent, const QString& texte) {
     return boite.exec() == QMessageBox::Yes;
 }
 
+int ChoixLexoba(QWidget* parent, const QString& texte, const std::vector<BoutonChoix>& boutons,
+                int defaut, int echap) {
+    QMessageBox boite(QMessageBox::Warning, QStringLiteral("LEXOBA98"), Lignes(texte),
+                      QMessageBox::NoButton, parent);
+    std::vector<QPushButton*> b;
+    for (const auto& bouton : boutons) {
+        // One role for all keeps the buttons in the order given.
+        b.push_back(boite.addButton(bouton.texte, QMessageBox::ActionRole));
+        b.back()->setObjectName(bouton.nom);
+    }
+    boite.setDefaultButton(b.at(static_cast<std::size_t>(defaut)));
+    boite.setEscapeButton(b.at(static_cast<std::size_t>(echap)));
+    boite.exec();
+    for (std::size_t i = 0; i < b.size(); ++i)
+        if (boite.clickedButton() == b[i]) return static_cast<int>(i);
+    return echap;
+}
+
 }  // namespace lexoba::ui

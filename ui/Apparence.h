@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QString>
+#include <vector>
 
 class QFrame;
 class QWidget;
@@ -92,5 +93,16 @@ void MessageLexoba(QWidget* parent, const QString& texte);
 
 // The program's Yes/No question, "Oui" the default; true for "Oui".
 bool QuestionLexoba(QWidget* parent, const QString& texte);
+
+// A button of ChoixLexoba: its object name and its text.
+struct BoutonChoix {
+    QString nom;
+    QString texte;
+};
+
+// The program's question with buttons of its own, a warning: `defaut` is pressed by Enter,
+// `echap` by Escape and the close box. Returns the index of the button pressed.
+int ChoixLexoba(QWidget* parent, const QString& texte, const std::vector<BoutonChoix>& boutons,
+                int defaut, int echap);
 
 }  // namespace lexoba::ui

@@ -379,6 +379,21 @@ bool TPrincipale::Question(const std::string& texte) {
     return QuestionLexoba(this, QString::fromUtf8(texte));
 }
 
+lexoba::ChoixEchecEnregistrement TPrincipale::EchecEnregistrement(const std::string& texte) {
+    using lexoba::ChoixEchecEnregistrement;
+    // Enter tries again; Escape and the close box go back to the game: losing the words takes a
+    // deliberate click.
+    const int choix = ChoixLexoba(
+        this, QString::fromUtf8(texte),
+        {{QStringLiteral("BtReessayer"), QStringLiteral("Réessayer")},
+         {QStringLiteral("BtContinuer"), QStringLiteral("Continuer à jouer")},
+         {QStringLiteral("BtQuitterSansEnregistrer"), QStringLiteral("Quitter sans enregistrer")}},
+        0, 1);
+    return choix == 0   ? ChoixEchecEnregistrement::Reessayer
+           : choix == 2 ? ChoixEchecEnregistrement::QuitterSansEnregistrer
+                        : ChoixEchecEnregistrement::ContinuerAJouer;
+}
+
 void TPrincipale::OuvrirEditeurDico() { ajouter_->exec(); }
 
 lexoba::ChoixJoueurs TPrincipale::SaisirNoms() { return saisieNoms_->Saisir(); }
@@ -462,10 +477,8 @@ void TPrincipale::FormActivate() {
 }
 
 void TPrincipale::BtQuitterClick() {
-    if (!partie_.Quitter()) {
-        Fin(1);
-        return;
-    }
+    // A failed save the player did not give up goes back to the game as it was.
+    if (partie_.Quitter() == lexoba::Sortie::Annulee) return;
     apropos_->exec();
     Fin(0);
 }
@@ -481,7 +494,8 @@ void TPrincipale::closeEvent(QCloseEvent* ev) {
         return;
     }
     // A close request from the system saves the words instead of losing them, once no nested
-    // loop would be cut in the middle.
+    // loop would be cut in the middle; it is refused when the save fails and the player goes
+    // back to the game.
     ev->ignore();
     if (FermeturePossible())
         FermerMaintenant();
@@ -491,7 +505,7 @@ void TPrincipale::closeEvent(QCloseEvent* ev) {
 
 void TPrincipale::FermerMaintenant() {
     fermeture_.stop();
-    partie_.EcritDico();
+    if (partie_.EnregistrerPourQuitter() == lexoba::Sortie::Annulee) return;
     Fin(0);
     hide();
 }

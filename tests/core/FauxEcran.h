@@ -19,11 +19,16 @@ public:
     Partie* partie = nullptr;
 
     // Everything the rules asked for, in order: "M:<text>", "Q:<text>", "E" (editor),
-    // "N" (players dialog), "S:<name>" (synchronous sound), "A:<name>" (asynchronous).
+    // "N" (players dialog), "S:<name>" (synchronous sound), "A:<name>" (asynchronous),
+    // "X:<text>" (the failed save's question).
     std::vector<std::string> journal;
 
     // Answers to the question, Yes when the queue is empty.
     std::deque<bool> reponses;
+    // Answers to the failed save's question, "Continuer à jouer" when the queue is empty.
+    std::deque<ChoixEchecEnregistrement> choixEchec;
+    // Run inside the failed save's question, at each time it is asked.
+    std::function<void()> pendantEchec;
     // What the players dialog gives back.
     ChoixJoueurs choix{true, "ALICE", "BOB", 50, false};
     // Run inside the next message box, the question, the editor, or a processing of events
@@ -47,6 +52,14 @@ public:
         const bool r = reponses.front();
         reponses.pop_front();
         return r;
+    }
+    ChoixEchecEnregistrement EchecEnregistrement(const std::string& texte) override {
+        journal.push_back("X:" + texte);
+        if (pendantEchec) pendantEchec();
+        if (choixEchec.empty()) return ChoixEchecEnregistrement::ContinuerAJouer;
+        const auto c = choixEchec.front();
+        choixEchec.pop_front();
+        return c;
     }
     void OuvrirEditeurDico() override {
         journal.push_back("E");

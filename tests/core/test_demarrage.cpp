@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "FauxEcran.h"
 #include "game/Partie.h"
@@ -53,7 +55,7 @@ TEST(Demarrage, ChargeSaluePuisQuitterEnregistre) {
 
     partie.Dico().AjoutMot("ZOO", 2);
     partie.BtSonClick();
-    ASSERT_TRUE(partie.Quitter());
+    ASSERT_EQ(partie.Quitter(), Sortie::Enregistre);
     EXPECT_EQ(d.Lire(), "MAISON;2\r\nCHAT;1\r\nZOO;2\r\n");
     EXPECT_EQ(ecran.journal.size(), 1u);  // sound off: no farewell
 }
@@ -79,23 +81,71 @@ TEST(Demarrage, FichierIllisibleOuLigneInvalide) {
         ASSERT_FALSE(ecran.Messages().empty());
         EXPECT_NE(ecran.Messages()[0].find("3"), std::string::npos) << ecran.Messages()[0];
         EXPECT_EQ(ecran.journal.back(), "A:BONJOUR");
-        ASSERT_TRUE(partie.Quitter());
+        ASSERT_EQ(partie.Quitter(), Sortie::Enregistre);
         EXPECT_EQ(d.Lire(), "UN;1\r\nDEUX;2\r\nTROIS\r\nQUATRE;3\r\n");
     }
 }
 
-TEST(Demarrage, EnregistrementImpossible) {
+// A save that fails at quit never ends the game by itself: the player is told why and where,
+// and chooses to try again, to play on, or to quit without saving.
+TEST(Demarrage, EnregistrementImpossibleLaisseLeChoixAuJoueur) {
     Dossier d;
-    d.Ecrire("MAISON;2\r\n");
+    const std::string ancien = "MAISON;2\r\n";
+    d.Ecrire(ancien);
     FauxEcran ecran;
     HasardGraine hasard(1);
-    // The dictionary's folder is a file: nothing can be created there.
-    const fs::path bloque = d.chemin / "fichier";
-    std::ofstream(bloque) << "x";
-    Partie partie(ecran, hasard, bloque / "DICO.TXT");
-    EXPECT_FALSE(partie.EcritDico());
-    EXPECT_EQ(ecran.Messages().back(), "Pb d'ouverture du dictionnaire. Arrêt de l'application");
+    Partie partie(ecran, hasard, d.Dico());
+    ecran.partie = &partie;
+    ASSERT_TRUE(partie.Demarrage());
+    partie.Dico().AjoutMot("ZOO", 2);
+    // A file made read-only is protected, for root too.
+    fs::permissions(d.Dico(),
+                    fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    ecran.journal.clear();
+
+    // Try again while the fault stays, then go back to the game.
+    std::vector<bool> sablierPendantQuestion;
+    ecran.pendantEchec = [&] { sablierPendantQuestion.push_back(ecran.curseurSablier); };
+    ecran.choixEchec = {ChoixEchecEnregistrement::Reessayer,
+                        ChoixEchecEnregistrement::ContinuerAJouer};
+    EXPECT_EQ(partie.Quitter(), Sortie::Annulee);
+    ASSERT_EQ(ecran.journal.size(), 2u);
+    EXPECT_EQ(ecran.journal[0], ecran.journal[1]);
+    const std::string& question = ecran.journal[0];
+    EXPECT_EQ(question.rfind("X:Le dictionnaire n'a pas pu être enregistré : le fichier ou son "
+                             "dossier est protégé contre l'écriture.\rFichier : " +
+                                 fs::absolute(d.Dico()).lexically_normal().string() + "\r\r",
+                             0),
+              0u)
+        << question;
+    EXPECT_NE(question.find("les mots ajoutés ou supprimés depuis le lancement du jeu seront "
+                            "perdus"),
+              std::string::npos);
+    EXPECT_EQ(sablierPendantQuestion, (std::vector<bool>{false, false}));
+    EXPECT_EQ(d.Lire(), ancien);
+    EXPECT_NE(partie.Dico().ChercheMot("ZOO"), 0);
+
+    // The player frees the file while the question is shown, then tries again: saved.
+    ecran.journal.clear();
+    ecran.pendantEchec = [&] {
+        fs::permissions(d.Dico(), fs::perms::owner_write, fs::perm_options::add);
+    };
+    ecran.choixEchec = {ChoixEchecEnregistrement::Reessayer};
+    EXPECT_EQ(partie.Quitter(), Sortie::Enregistre);
+    EXPECT_EQ(d.Lire(), "MAISON;2\r\nZOO;2\r\n");
+    EXPECT_EQ(ecran.journal.back(), "A:ABIENTOT");
+    EXPECT_EQ(std::count_if(ecran.journal.begin(), ecran.journal.end(),
+                            [](const std::string& l) { return l.rfind("X:", 0) == 0; }),
+              1);
+
+    // Quit without saving: the file stays as it was, and the farewell plays.
+    partie.Dico().AjoutMot("ZEBU", 1);
+    fs::permissions(d.Dico(), fs::perms::owner_write, fs::perm_options::remove);
+    ecran.journal.clear();
+    ecran.pendantEchec = nullptr;
+    ecran.choixEchec = {ChoixEchecEnregistrement::QuitterSansEnregistrer};
+    EXPECT_EQ(partie.Quitter(), Sortie::SansEnregistrer);
+    EXPECT_EQ(d.Lire(), "MAISON;2\r\nZOO;2\r\n");
+    EXPECT_EQ(ecran.journal.back(), "A:ABIENTOT");
     EXPECT_FALSE(ecran.curseurSablier);
-    EXPECT_FALSE(partie.Quitter());
-    EXPECT_EQ(std::count(ecran.journal.begin(), ecran.journal.end(), "A:ABIENTOT"), 0);
 }
