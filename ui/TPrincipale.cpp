@@ -18,6 +18,7 @@
 #include "ui/Apparence.h"
 #include "ui/BarreDuree.h"
 #include "ui/Etiquette.h"
+#include "ui/Fenetres.h"
 #include "ui/Sablier.h"
 #include "ui/Son.h"
 #include "ui/TAjouter.h"
@@ -72,6 +73,7 @@ TPrincipale::TPrincipale(std::filesystem::path fichierDico, lexoba::Hasard* hasa
     saisieNoms_ = new TSaisieNoms(this);
     apropos_ = new TApropos(this);
     son_ = new Son(this);
+    GarderFenetresVisibles(this);
 
     Actualiser();
 }

@@ -46,6 +46,10 @@ TSaisieNoms::TSaisieNoms(QWidget* parent)
         l->setObjectName(QLatin1String(nom));
         l->setGeometry(place);
         l->setFont(Police(Tnr, 21, false, italique));
+        // A 21-pixel face needs 24 pixels from its ascent to its descent, one more than the
+        // label has: along the bottom edge the capitals keep their room and the "j" and "p"
+        // of "jouera" keep their tails.
+        l->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
         Couleurs(l, couleur);
         return l;
     };
@@ -167,6 +171,10 @@ void TSaisieNoms::FormActivate() {
         premierAffichage_ = false;
     }
     ouverture_ = Champs();
+    // Every showing starts in the first name, ready to be typed over, wherever the focus was
+    // when the dialog last closed (Enter would otherwise press "Abandon" again).
+    saisieJ1_->setFocus();
+    saisieJ1_->selectAll();
 }
 
 lexoba::ChampsNoms TSaisieNoms::Champs() const {

@@ -10,8 +10,9 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    // No display name: Qt would append it to every window title, and the titles are the
+    // dialogs' own captions.
     QApplication::setApplicationName(QStringLiteral("LEXOBA98"));
-    QApplication::setApplicationDisplayName(QStringLiteral("LEXOBA98"));
     // Ties the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.lexoba98.Lexoba98"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/lexoba98.svg")));

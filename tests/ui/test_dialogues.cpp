@@ -5,9 +5,13 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontInfo>
+#include <QImage>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -20,6 +24,7 @@
 #include "Modales.h"
 #include "dictionary/Dictionnaire.h"
 #include "ui/TAjouter.h"
+#include "ui/TApropos.h"
 #include "ui/TSaisieNoms.h"
 
 using lexoba::ui::TAjouter;
@@ -245,6 +250,81 @@ TEST_F(SaisieNoms, PointsGardesEtStatistiquesRemisesAZeroSiUnNomChange) {
         abandon->click();
     });
     EXPECT_FALSE(choix.statistiquesAZero);
+}
+
+TEST_F(SaisieNoms, ChaqueAffichageCommenceDansLePremierNomSelectionne) {
+    Saisir([&] {
+        EXPECT_EQ(d.focusWidget(), j1);
+        Taper(j1, QStringLiteral("paul"));
+        // The focus left on Abandon when it closes the dialog.
+        abandon->setFocus();
+        QTest::keyClick(abandon, Qt::Key_Space);
+    });
+    const auto choix = Saisir([&] {
+        EXPECT_EQ(d.focusWidget(), j1);
+        EXPECT_EQ(j1->selectedText(), QStringLiteral("PAUL"));
+        // Typing replaces the name; Enter presses OK, not the button last used.
+        Taper(j1, QStringLiteral("luc"));
+        QTest::keyClick(j1, Qt::Key_Return);
+    });
+    EXPECT_TRUE(choix.ok);
+    EXPECT_EQ(choix.nom1, "LUC");
+}
+
+// The rows of a picture where some pixel is not the background colour.
+int LignesEncrees(const QImage& image, const QColor& fond) {
+    int lignes = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixelColor(x, y) != fond) {
+                ++lignes;
+                break;
+            }
+        }
+    }
+    return lignes;
+}
+
+TEST_F(SaisieNoms, LesLibellesMontrentLeursJambages) {
+    // Each label keeps its height and its 21-pixel face, and shows every row of its text: the
+    // tails of "j" and "p" ("jouera") included.
+    for (const char* nom : {"Label1", "Label2", "Label3", "Label4"}) {
+        SCOPED_TRACE(nom);
+        auto* l = Enfant<QLabel>(d, nom);
+        EXPECT_EQ(l->height(), 23);
+        EXPECT_EQ(QFontInfo(l->font()).pixelSize(), 21);
+        const QColor fond = l->palette().color(l->backgroundRole());
+        QImage texte(l->width() + 40, 80, QImage::Format_ARGB32_Premultiplied);
+        texte.fill(fond);
+        {
+            QPainter p(&texte);
+            p.setFont(l->font());
+            p.setPen(l->palette().color(l->foregroundRole()));
+            p.drawText(20, 50, l->text());
+        }
+        EXPECT_EQ(LignesEncrees(l->grab().toImage(), fond), LignesEncrees(texte, fond));
+    }
+}
+
+TEST(Dialogues, TitresExactsEtNiBoutonReduireNiAgrandir) {
+    lexoba::Dictionnaire dico;
+    TSaisieNoms noms;
+    TAjouter ajouter(dico);
+    TApropos apropos;
+    const std::pair<QDialog*, const char*> lignes[] = {
+        {&noms, "Entrez le nom des joueurs "},
+        {&ajouter, "Ajout ou suppression d'un mot dans le dictionnaire..."},
+        {&apropos, "A propos"},
+    };
+    for (const auto& [dialogue, titre] : lignes) {
+        SCOPED_TRACE(titre);
+        EXPECT_EQ(dialogue->windowTitle(), QString::fromUtf8(titre));
+        const Qt::WindowFlags f = dialogue->windowFlags();
+        EXPECT_TRUE(f & Qt::CustomizeWindowHint);
+        EXPECT_TRUE(f & Qt::WindowTitleHint);
+        EXPECT_FALSE(f & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint));
+    }
 }
 
 // ---------------------------------------------------------------------------------------------

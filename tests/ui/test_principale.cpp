@@ -493,6 +493,29 @@ TEST_F(Principale, AideOuverteAuBonSujet) {
     aide->close();
 }
 
+TEST_F(Principale, UnDialogueReduitRevientAvecLaFenetre) {
+    Demarrer();
+    // Some window managers minimise a dialog whatever its flags, and the main window with it.
+    bool revenus = false;
+    rep.autre = [&](QWidget* w) {
+        if (w->objectName() != QLatin1String("Ajouter")) return;
+        w->setWindowState(Qt::WindowMinimized);
+        f->setWindowState(f->windowState() | Qt::WindowMinimized);
+        revenus = QTest::qWaitFor([&] { return !w->isMinimized() && !f->isMinimized(); });
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_EQ(QApplication::activeModalWidget(), w);
+        Cliquer(w, "BtAnnulation");
+    };
+    Clic(QStringLiteral("BtAjout"));
+    EXPECT_TRUE(revenus);
+    EXPECT_TRUE(f->isVisible());
+
+    // Without a modal window, the player may minimise the game.
+    f->setWindowState(f->windowState() | Qt::WindowMinimized);
+    QTest::qWait(20);
+    EXPECT_TRUE(f->isMinimized());
+}
+
 // Saves the window at start-up and in the middle of a turn, for the documentation.
 TEST_F(Principale, Captures) {
     QFile::remove(CheminDico());
