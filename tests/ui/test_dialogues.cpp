@@ -28,6 +28,7 @@
 #include "ui/TSaisieNoms.h"
 
 using lexoba::ui::TAjouter;
+using lexoba::ui::TApropos;
 using lexoba::ui::TSaisieNoms;
 
 // Readable QString values in failure messages.
