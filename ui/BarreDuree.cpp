@@ -4,7 +4,18 @@
 #include <QStyle>
 #include <QStyleOptionSlider>
 
+#include "ui/Apparence.h"
+
 namespace lexoba::ui {
+
+void BarreDuree::initStyleOption(QStyleOptionSlider* option) const {
+    QSlider::initStyleOption(option);
+    if (isEnabled()) return;
+    // The handle takes the window's green face in every state: grey faces here.
+    for (auto role : {QPalette::Button, QPalette::Highlight, QPalette::Light, QPalette::Midlight})
+        option->palette.setColor(role, Argent);
+    option->palette.setColor(QPalette::WindowText, Gris);
+}
 
 void BarreDuree::paintEvent(QPaintEvent* ev) {
     QSlider::paintEvent(ev);
@@ -17,7 +28,7 @@ void BarreDuree::paintEvent(QPaintEvent* ev) {
     const int marge = poignee.width() / 2;
     const int largeur = width() - poignee.width();
     QPainter p(this);
-    p.setPen(palette().color(QPalette::WindowText));
+    p.setPen(option.palette.color(QPalette::WindowText));
     const int haut = poignee.bottom() + 2;
     for (int v = minimum(); v <= maximum(); v += tickInterval()) {
         const int x = marge + QStyle::sliderPositionFromValue(minimum(), maximum(), v, largeur);

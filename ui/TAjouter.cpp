@@ -4,13 +4,14 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QGuiApplication>
-#include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QTextDocument>
 
 #include "dictionary/Editeur.h"
@@ -38,6 +39,38 @@ QPushButton* Bouton(QWidget* parent, const char* nom, const QString& texte, cons
     Couleurs(b, Noir);
     return b;
 }
+
+// A radio group in the height of one line of buttons: the caption sits on the frame's top
+// line, as on the original form, instead of above a frame too low for the buttons.
+class GroupeRadio : public QGroupBox {
+public:
+    using QGroupBox::QGroupBox;
+
+    // Where the buttons go: below the caption's middle, inside the frame.
+    QRect Interieur() const {
+        const int haut = fontMetrics().height() - 1;
+        return QRect(4, haut, width() - 6, height() - haut - 2);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        const QFontMetrics fm = fontMetrics();
+        const int ligne = fm.height() / 2;
+        // An etched frame: a dark line with a light one beside it.
+        const QRect cadre = rect().adjusted(0, ligne, -1, -1);
+        p.setPen(palette().color(QPalette::Dark));
+        p.drawRect(cadre.adjusted(0, 0, -1, -1));
+        p.setPen(palette().color(QPalette::Light));
+        p.drawRect(cadre.adjusted(1, 1, 0, 0));
+        // The caption over the line, on the panel's face.
+        const QRect legende(6, 0, fm.horizontalAdvance(title()), fm.height());
+        p.fillRect(legende, palette().color(backgroundRole()));
+        p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
+                                 QPalette::WindowText));
+        p.drawText(legende, Qt::AlignLeft | Qt::AlignVCenter, title());
+    }
+};
 
 // Restores the cursor and the button however the handler ends.
 class Occupe {
@@ -77,24 +110,31 @@ TAjouter::TAjouter(lexoba::Dictionnaire& dico, QWidget* parent)
     Couleurs(saisieAjout_, Noir);
     PreparerSaisieMajuscules(saisieAjout_);
 
-    groupeNiveau_ = new QGroupBox(QStringLiteral(" Niveau du Mot "), panel1_);
+    auto* groupe = new GroupeRadio(QStringLiteral(" Niveau du Mot "), panel1_);
+    groupeNiveau_ = groupe;
     groupeNiveau_->setObjectName(QStringLiteral("GroupeNiveau"));
     groupeNiveau_->setGeometry(16, 80, 209, 33);
     groupeNiveau_->setFont(Police(Tnr, 13, true));
     groupeNiveau_->setToolTip(QStringLiteral("Classification du mot"));
     Couleurs(groupeNiveau_, Noir);
-    auto* colonnes = new QHBoxLayout(groupeNiveau_);
     // Three columns in 209 pixels: the radio buttons keep their marks close to their texts.
-    colonnes->setContentsMargins(2, 0, 0, 0);
-    colonnes->setSpacing(0);
     groupeNiveau_->setStyleSheet(QStringLiteral("QRadioButton { spacing: 2px; }"));
     niveaux_ = new QButtonGroup(this);
     const char* noms[] = {"Facile", "Normal", "Difficile"};
+    const QRect interieur = groupe->Interieur();
+    const int colonne = interieur.width() / 3;
     for (int i = 0; i < 3; ++i) {
         auto* radio = new QRadioButton(QLatin1String(noms[i]), groupeNiveau_);
         radio->setObjectName(QLatin1String(noms[i]));
         radio->setFont(groupeNiveau_->font());  // the style sheet would give them its own
-        colonnes->addWidget(radio, 1);
+        radio->setGeometry(interieur.left() + i * colonne, interieur.top(),
+                           i < 2 ? colonne : interieur.width() - 2 * colonne, interieur.height());
+        // The group is one stop of the Tab key, on its chosen button; the arrow keys move
+        // between the buttons.
+        radio->setFocusPolicy(Qt::ClickFocus);
+        connect(radio, &QRadioButton::toggled, radio, [radio](bool coche) {
+            radio->setFocusPolicy(coche ? Qt::StrongFocus : Qt::ClickFocus);
+        });
         niveaux_->addButton(radio, i);
     }
     niveaux_->button(1)->setChecked(true);
@@ -149,6 +189,9 @@ TAjouter::TAjouter(lexoba::Dictionnaire& dico, QWidget* parent)
     connect(btValidation_, &QPushButton::clicked, this, &TAjouter::BtValidationClick);
     connect(btAnnulation_, &QPushButton::clicked, this, &TAjouter::BtAnnulationClick);
     connect(bitBtn1_, &QPushButton::clicked, this, &TAjouter::BitBtn1Click);
+    // F1 asks for the help as "Aide" does.
+    connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this,
+            &TAjouter::BitBtn1Click);
 }
 
 void TAjouter::reject() { BtAnnulationClick(); }

@@ -2,8 +2,10 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
@@ -32,6 +34,30 @@ namespace {
 
 constexpr int HauteurPanel = 49;
 constexpr int HauteurStatut = 19;
+
+// The players' names, and the room each has before the control on its right: the total's edit
+// box for the scores, "Scores" for the active player.
+QFont PoliceNom() { return Police(Tnr, 19); }
+QFont PoliceJoueurActif() { return Police(Tnr, 21, false, true); }
+constexpr int LargeurNom = 168 - 16 - 4;
+constexpr int LargeurJoueurActif = 464 - 248 - 8;
+
+// Shows a name in its place and font when it fits in `largeur` pixels; a longer one (up to 15
+// wide capitals) is drawn smaller, down to 13 pixels, and elided past that, on the same line,
+// with the whole name as its hint.
+void AjusterNom(QLabel* l, const QString& nom, const QFont& police, int largeur) {
+    QFont f = police;
+    while (f.pixelSize() > 13 && QFontMetrics(f).horizontalAdvance(nom) > largeur)
+        f.setPixelSize(f.pixelSize() - 1);
+    const QFontMetrics fm(f);
+    const QString texte = fm.elidedText(nom, Qt::ElideRight, largeur);
+    l->setFont(f);
+    l->setText(texte);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    l->resize(fm.horizontalAdvance(texte), QFontMetrics(police).height());
+    l->setToolTip(f == police ? QString() : nom);
+    l->setAccessibleName(nom);
+}
 
 }  // namespace
 
@@ -136,6 +162,9 @@ void TPrincipale::CreerBarreOutils() {
     connect(btAide_, &QToolButton::clicked, this, [this] {
         if (panel_->isEnabled()) OuvrirAide(this, 1);
     });
+    // F1 asks for the help as "?" does.
+    connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, btAide_,
+            &QToolButton::click);
 
     labNiveau_ = Libelle(panel_, QStringLiteral("LabNiveau"), QStringLiteral("Niveau Facile"),
                          {432, 14}, Police(Tnr, 16, true), Jaune);
@@ -224,7 +253,7 @@ void TPrincipale::CreerComposition() {
     }
 
     joueurActif_ = Libelle(this, QStringLiteral("JoueurActif"), QStringLiteral("Joueur 1"),
-                           {248, 208}, Police(Tnr, 21, false, true), Blanc);
+                           {248, 208}, PoliceJoueurActif(), Blanc);
     btSuivant_ =
         Nomme(new QPushButton(QStringLiteral("Au Suivant..."), this), QStringLiteral("BtSuivant"));
     btSuivant_->setGeometry(248, 232, 124, 25);
@@ -263,9 +292,9 @@ void TPrincipale::CreerScores() {
                            QFrame::Panel | QFrame::Sunken, 1, Sarcelle);
     panelScores_->setEnabled(false);
     nomJoueur1_ = Libelle(panelScores_, QStringLiteral("NomJoueur1"), QStringLiteral("Joueur 1"),
-                          {16, 16}, Police(Tnr, 19), Noir);
+                          {16, 16}, PoliceNom(), Noir);
     nomJoueur2_ = Libelle(panelScores_, QStringLiteral("NomJoueur2"), QStringLiteral("Joueur 2"),
-                          {16, 48}, Police(Tnr, 19), Noir);
+                          {16, 48}, PoliceNom(), Noir);
     auto total = [this](const QString& nom, int y) {
         auto* t = Nomme(new QLineEdit(QStringLiteral("0"), panelScores_), nom);
         t->setGeometry(168, y, 41, 27);
@@ -348,9 +377,10 @@ void TPrincipale::Actualiser() {
 
     btValidation_->setEnabled(e.BtValidationActif);
     btSuivant_->setEnabled(e.BtSuivantActif);
-    Ajuster(joueurActif_, DepuisWindows1252(e.JoueurActif));
-    Ajuster(nomJoueur1_, DepuisWindows1252(e.NomJoueur1));
-    Ajuster(nomJoueur2_, DepuisWindows1252(e.NomJoueur2));
+    AjusterNom(joueurActif_, DepuisWindows1252(e.JoueurActif), PoliceJoueurActif(),
+               LargeurJoueurActif);
+    AjusterNom(nomJoueur1_, DepuisWindows1252(e.NomJoueur1), PoliceNom(), LargeurNom);
+    AjusterNom(nomJoueur2_, DepuisWindows1252(e.NomJoueur2), PoliceNom(), LargeurNom);
     totalJoueur1_->setText(QString::number(e.TotalJoueur1));
     totalJoueur2_->setText(QString::number(e.TotalJoueur2));
 

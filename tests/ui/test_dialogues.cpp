@@ -6,6 +6,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontInfo>
+#include <QFontMetrics>
+#include <QGroupBox>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
@@ -14,6 +16,8 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -519,6 +523,51 @@ TEST_F(Editeur, LeNiveauChoisiResteDUneOuvertureALAutre) {
         Valider();
     });
     EXPECT_EQ(Contenu(dico), (Mots{{"ZOO", 3}, {"ZEN", 3}}));
+}
+
+TEST_F(Editeur, LeGroupeDesNiveauxMontreTroisBoutonsEntiers) {
+    auto* groupe = Enfant<QGroupBox>(d, "GroupeNiveau");
+    EXPECT_EQ(groupe->geometry(), QRect(16, 80, 209, 33));
+    EXPECT_EQ(groupe->title(), QStringLiteral(" Niveau du Mot "));
+    // The caption on the frame's top line, the three buttons below it, side by side, each
+    // wide and high enough for its mark and its text.
+    const int ligneDuCadre = QFontMetrics(groupe->font()).height() / 2;
+    QStyleOptionButton option;
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        QRadioButton* r = Niveau(i);
+        EXPECT_EQ(r->parentWidget(), groupe);
+        EXPECT_GT(r->y(), ligneDuCadre);
+        EXPECT_TRUE(groupe->rect().adjusted(1, 0, -1, -1).contains(r->geometry()));
+        EXPECT_GE(r->width(), r->sizeHint().width());
+        option.initFrom(r);
+        const QRect marque =
+            r->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, r);
+        EXPECT_TRUE(r->rect().contains(marque));
+        EXPECT_LE(QFontMetrics(r->font()).height(), r->height());
+        if (i > 0) EXPECT_LE(Niveau(i - 1)->geometry().right(), r->x());
+    }
+}
+
+TEST_F(Editeur, TabArriveSurLeNiveauChoisi) {
+    Ouvrir([&] {
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+        for (int choisi : {1, 2, 0}) {
+            SCOPED_TRACE(choisi);
+            Niveau(choisi)->click();
+            ajout->setFocus();
+            QTest::keyClick(ajout, Qt::Key_Tab);
+            EXPECT_EQ(QApplication::focusWidget(), Niveau(choisi));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            EXPECT_EQ(QApplication::focusWidget(), sup);
+            QTest::keyClick(sup, Qt::Key_Backtab);
+            EXPECT_EQ(QApplication::focusWidget(), Niveau(choisi));
+        }
+        // The arrow keys move the choice within the group.
+        QTest::keyClick(Niveau(0), Qt::Key_Right);
+        EXPECT_TRUE(Niveau(1)->isChecked());
+        EXPECT_EQ(QApplication::focusWidget(), Niveau(1));
+    });
 }
 
 TEST_F(Editeur, AnnulationEtEchapVidentLesDeuxSaisies) {

@@ -5,12 +5,18 @@
 #include <QDir>
 #include <QFile>
 #include <QFontInfo>
+#include <QFontMetrics>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
+#include <QSet>
 #include <QSlider>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
@@ -514,6 +520,131 @@ TEST_F(Principale, UnDialogueReduitRevientAvecLaFenetre) {
     f->setWindowState(f->windowState() | Qt::WindowMinimized);
     QTest::qWait(20);
     EXPECT_TRUE(f->isMinimized());
+}
+
+TEST_F(Principale, DureeGriseePendantUnePartie) {
+    Demarrer();
+    auto* duree = C<QSlider>(QStringLiteral("DureeReflexion"));
+    // The handle's colour in the middle of its face, and the colours of the tick marks' row.
+    auto couleurs = [&] {
+        QStyleOptionSlider option;
+        option.initFrom(duree);
+        option.orientation = Qt::Horizontal;
+        option.minimum = duree->minimum();
+        option.maximum = duree->maximum();
+        option.sliderPosition = duree->value();
+        option.tickPosition = duree->tickPosition();
+        option.tickInterval = duree->tickInterval();
+        const QRect poignee = duree->style()->subControlRect(QStyle::CC_Slider, &option,
+                                                             QStyle::SC_SliderHandle, duree);
+        const QImage image = duree->grab().toImage();
+        QSet<QRgb> reperes;
+        for (int x = 0; x < image.width(); ++x)
+            reperes.insert(image.pixel(x, poignee.bottom() + 3) & 0xFFFFFF);
+        return std::pair(image.pixelColor(poignee.center()), reperes);
+    };
+    auto gris = [](const QColor& c) {
+        return std::abs(c.red() - c.green()) < 12 && std::abs(c.green() - c.blue()) < 12;
+    };
+    const QRgb blanc = 0xFFFFFF;
+    const QRgb marine = 0x000080;
+    const auto [poigneeActive, reperesActifs] = couleurs();
+    EXPECT_FALSE(gris(poigneeActive)) << poigneeActive.name().toStdString();
+    EXPECT_EQ(reperesActifs, (QSet<QRgb>{blanc, marine}));
+
+    Clic(QStringLiteral("BtNouvelle"));
+    ASSERT_FALSE(duree->isEnabled());
+    const auto [poigneeInactive, reperesInactifs] = couleurs();
+    EXPECT_TRUE(gris(poigneeInactive)) << poigneeInactive.name().toStdString();
+    EXPECT_EQ(reperesInactifs.size(), 2);
+    for (QRgb c : reperesInactifs)
+        if (c != marine) EXPECT_TRUE(gris(QColor(c))) << QColor(c).name().toStdString();
+}
+
+TEST_F(Principale, UnNomLongResteAGaucheDeSonTotal) {
+    struct Cas {
+        const char* nom;
+        // Drawn smaller or elided, with the whole name as its hint: in the scores, as the
+        // active player (who has more room).
+        bool reduit, reduitActif;
+    };
+    const Cas cas[] = {
+        {"PAUL", false, false}, {"MARIE-CHRISTINE", true, false}, {"WWWWWWWWWWWWWWW", true, true}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        const QString nom = QString::fromLatin1(c.nom);
+        rep.autre = [&](QWidget* w) {
+            if (w->objectName() != QLatin1String("SaisieNoms")) return;
+            w->findChild<QLineEdit*>(QStringLiteral("SaisieJ1"))->setText(nom);
+            w->findChild<QLineEdit*>(QStringLiteral("SaisieJ2"))->setText(nom);
+            Cliquer(w, "BtOK");
+        };
+        Demarrer();
+        Clic(QStringLiteral("BtNouvelle"));
+        const QWidget* total = C(QStringLiteral("TotalJoueur1"));
+        for (const char* n : {"NomJoueur1", "NomJoueur2", "JoueurActif"}) {
+            SCOPED_TRACE(n);
+            QLabel* l = L(QString::fromLatin1(n));
+            const QFontMetrics fm(l->font());
+            EXPECT_LE(fm.horizontalAdvance(l->text()), l->width());
+            const bool reduit = QByteArray(n) == "JoueurActif" ? c.reduitActif : c.reduit;
+            EXPECT_EQ(l->toolTip(), reduit ? nom : QString());
+            EXPECT_EQ(l->text() == nom, !reduit || fm.horizontalAdvance(nom) <= l->width());
+        }
+        for (const char* n : {"NomJoueur1", "NomJoueur2"}) {
+            SCOPED_TRACE(n);
+            QLabel* l = L(QString::fromLatin1(n));
+            EXPECT_EQ(l->pos(), (QPoint(16, QByteArray(n).endsWith('1') ? 16 : 48)));
+            EXPECT_LT(l->geometry().right(), total->x());
+        }
+        EXPECT_LT(L(QStringLiteral("JoueurActif"))->geometry().right(),
+                  L(QStringLiteral("Label1"))->x());
+        f.reset();
+    }
+}
+
+TEST_F(Principale, AideDeLEditeurACoteDeSesBoutonsPuisDevantLaFenetre) {
+    Demarrer();
+    QPointer<QWidget> aide;
+    rep.autre = [&](QWidget* w) {
+        if (w->objectName() != QLatin1String("Ajouter")) return;
+        Cliquer(w, "BitBtn1");
+        aide = w->findChild<QWidget*>(QStringLiteral("Aide"));
+        if (aide) {
+            EXPECT_TRUE(aide->isVisible());
+            const QRect cadre = aide->frameGeometry();
+            EXPECT_TRUE(w->screen()->availableGeometry().contains(cadre));
+            EXPECT_GE(aide->width(), 300);
+            for (auto* b : w->findChildren<QPushButton*>()) {
+                if (b->window() != w) continue;
+                SCOPED_TRACE(b->objectName().toStdString());
+                EXPECT_FALSE(cadre.intersects(QRect(b->mapToGlobal(QPoint(0, 0)), b->size())));
+            }
+        }
+        Cliquer(w, "BtAnnulation");
+    };
+    Clic(QStringLiteral("BtAjout"));
+    ASSERT_TRUE(aide);
+    // Still open once the editor has closed, and now the main window's.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return aide->parentWidget() == f.get(); }));
+    EXPECT_TRUE(aide->isVisible());
+    EXPECT_TRUE(aide->isWindow());
+
+    // Asked for again, by "?" or F1: the same window, at the game's topic, hiding no button.
+    aide->close();
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
+    QTest::keyClick(f.get(), Qt::Key_F1);
+    EXPECT_TRUE(aide->isVisible());
+    EXPECT_EQ(f->findChildren<QWidget*>(QStringLiteral("Aide")).size(), 1);
+    EXPECT_EQ(aide->findChild<QTextBrowser*>(QStringLiteral("TexteAide"))->source(),
+              QUrl(QStringLiteral("qrc:/aide/jeu.html")));
+    for (auto* b : f->findChildren<QAbstractButton*>()) {
+        if (!b->isVisible() || b->window() != f.get()) continue;
+        SCOPED_TRACE(b->objectName().toStdString());
+        EXPECT_FALSE(
+            aide->frameGeometry().intersects(QRect(b->mapToGlobal(QPoint(0, 0)), b->size())));
+    }
 }
 
 // Saves the window at start-up and in the middle of a turn, for the documentation.
