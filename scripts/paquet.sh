@@ -41,7 +41,7 @@ version=$(sed -n 's/^project(lexoba98 VERSION \([0-9.]*\).*/\1/p' "$racine/CMake
 [ "$(champ Version)" = "$version" ] || echec "Version : $(champ Version), attendu $version"
 champ Maintainer | grep -q '^Projet LEXOBA98 <[^>]*@[^>]*>$' || echec "Maintainer : $(champ Maintainer)"
 depends=$(champ Depends)
-for d in 'fonts-liberation2 | fonts-liberation' qt6-translations-l10n libc6 libstdc++6 \
+for d in 'fonts-liberation2 | fonts-liberation' qt6-translations-l10n 'mawk | awk' libc6 libstdc++6 \
   libqt6core6 libqt6gui6 libqt6widgets6 libqt6multimedia6 libqt6svg6; do
   # Each name as a whole item of the comma-separated list, with or without a version.
   printf '%s\n' "$depends" | tr ',' '\n' | sed 's/^ *//; s/ *(.*)//' | grep -qxF "$d" \
@@ -53,6 +53,7 @@ dpkg-deb --contents "$deb" | awk '{print $NF}' > "$tmp/contenu"
 attendus=(
   ./usr/bin/lexoba98
   ./usr/libexec/lexoba98/lexoba98
+  ./usr/libexec/lexoba98/dico-joueur
   ./usr/share/lexoba98/DICO.TXT
   ./usr/share/applications/io.github.lexoba98.Lexoba98.desktop
   ./usr/share/metainfo/io.github.lexoba98.Lexoba98.metainfo.xml
@@ -98,10 +99,14 @@ lanceur="$racine_paquet/usr/bin/lexoba98"
 if [ ! -x "$lanceur" ] || ! sh -n "$lanceur"; then echec "lanceur non exécutable ou mal formé"; fi
 grep -qF 'exec "/usr/libexec/lexoba98/lexoba98" "$@"' "$lanceur" || echec "chemin de l'exécutable dans le lanceur"
 grep -qF '"/usr/share/lexoba98/DICO.TXT"' "$lanceur" || echec "chemin du dictionnaire dans le lanceur"
+grep -qF '"/usr/libexec/lexoba98/dico-joueur"' "$lanceur" || echec "chemin de dico-joueur dans le lanceur"
+outil="$racine_paquet/usr/libexec/lexoba98/dico-joueur"
+if [ ! -x "$outil" ] || ! sh -n "$outil"; then echec "dico-joueur non exécutable ou mal formé"; fi
 
 # 4. The launcher, pointed at the extracted tree: the first start copies the default dictionary
-# into the player's folder, a later start keeps the player's copy. The game is stopped after a
-# few seconds; a game that quits or crashes before that is a failure.
+# into the player's folder, a later start keeps the player's copy, and a start after a new
+# default merges it with the player's words. The game is stopped after a few seconds; a game
+# that quits or crashes before that is a failure.
 sed "s#\"/usr/#\"$racine_paquet/usr/#g" "$lanceur" > "$tmp/lanceur"
 chmod +x "$tmp/lanceur"
 joueur="$tmp/joueur"
@@ -119,6 +124,15 @@ printf 'ZZZTEST;1\r\n' >> "$dossier/DICO.TXT"
 cp "$dossier/DICO.TXT" "$tmp/dico-joueur"
 demarrer
 cmp -s "$dossier/DICO.TXT" "$tmp/dico-joueur" || echec "second lancement : le dictionnaire du joueur a été remplacé"
+cmp -s "$dossier/DICO-DEFAUT.TXT" "$racine/data/DICO.TXT" || echec "DICO-DEFAUT.TXT non copié"
+# A folder made from an older default holding one more word, which the new one drops.
+{ printf 'AAAVIEUX;3\r\n'; cat "$racine/data/DICO.TXT"; } > "$dossier/DICO-DEFAUT.TXT"
+{ printf 'AAAVIEUX;3\r\n'; cat "$tmp/dico-joueur"; } > "$dossier/DICO.TXT"
+cp "$dossier/DICO.TXT" "$tmp/dico-avant"
+demarrer
+cmp -s "$dossier/DICO.TXT" "$tmp/dico-joueur" || echec "mise à jour : pas le nouveau défaut et le mot du joueur"
+cmp -s "$dossier/DICO-PRECEDENT.TXT" "$tmp/dico-avant" || echec "mise à jour : pas de copie de l'ancien fichier"
+cmp -s "$dossier/DICO-DEFAUT.TXT" "$racine/data/DICO.TXT" || echec "mise à jour : DICO-DEFAUT.TXT"
 
 if [ "$echecs" -ne 0 ]; then
   echo "Paquet : $echecs vérification(s) en échec." >&2
