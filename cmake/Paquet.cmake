@@ -38,8 +38,10 @@ install(DIRECTORY ${LEXOBA_PAQUET_SOURCE}/icons/hicolor DESTINATION ${CMAKE_INST
 install(FILES ${PROJECT_SOURCE_DIR}/resources/images/lexoba98.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 
-# The dictionary's sources and licences (MPL 2.0, and the ODC-BY attribution that must travel
-# with it) go with the package.
+# The licences in Debian's machine-readable form (the game under GPL-3.0-or-later, the dictionary
+# under MPL 2.0 with the MIT licence and the ODC-BY attribution of the frequency list), and the
+# dictionary's sources go with the package.
+install(FILES ${LEXOBA_PAQUET_SOURCE}/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
 install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
 install(FILES ${PROJECT_SOURCE_DIR}/data/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR}
         RENAME DICTIONNAIRE.md)

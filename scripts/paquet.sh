@@ -60,6 +60,7 @@ attendus=(
   ./usr/share/icons/hicolor/scalable/apps/lexoba98.svg
   ./usr/share/doc/lexoba98/README.md
   ./usr/share/doc/lexoba98/DICTIONNAIRE.md
+  ./usr/share/doc/lexoba98/copyright
 )
 tailles=(16 24 32 48 64 128 256)
 for n in "${tailles[@]}"; do attendus+=("./usr/share/icons/hicolor/${n}x${n}/apps/lexoba98.png"); done
@@ -95,6 +96,20 @@ case "$genre" in
   *) echec "exécutable : $genre" ;;
 esac
 cmp -s "$racine_paquet/usr/share/lexoba98/DICO.TXT" "$racine/data/DICO.TXT" || echec "DICO.TXT différent de data/DICO.TXT"
+# The machine-readable copyright file: its format, the dictionary's stanza, and the text of each
+# licence it names.
+copyright="$racine_paquet/usr/share/doc/lexoba98/copyright"
+head -n 1 "$copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
+  || echec "copyright : champ Format"
+grep -qx 'Files: data/DICO.TXT' "$copyright" || echec "copyright : pas de paragraphe pour le dictionnaire"
+# Paragraphs that open with "Files:" name licences; each needs a paragraph of its own that opens
+# with "License:" and holds its text.
+awk 'BEGIN { RS = "" }
+  /^Files:/ { if (match($0, /\nLicense: [^\n]*/)) { n = split(substr($0, RSTART + 10, RLENGTH - 10), noms, / and /)
+                for (i = 1; i <= n; i++) nommees[noms[i]] = 1 } }
+  /^License: [^\n]*\n ./ { split($0, ligne, "\n"); textes[substr(ligne[1], 10)] = 1 }
+  END { for (l in nommees) if (!(l in textes)) { print l; manque = 1 }; exit manque }' "$copyright" \
+  > "$tmp/licences" || echec "copyright : licences sans texte : $(tr '\n' ' ' < "$tmp/licences")"
 lanceur="$racine_paquet/usr/bin/lexoba98"
 if [ ! -x "$lanceur" ] || ! sh -n "$lanceur"; then echec "lanceur non exécutable ou mal formé"; fi
 grep -qF 'exec "/usr/libexec/lexoba98/lexoba98" "$@"' "$lanceur" || echec "chemin de l'exécutable dans le lanceur"
