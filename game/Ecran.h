@@ -31,8 +31,8 @@ public:
     virtual void Message(const std::string& texte) = 0;
     // The Yes/No question; true for Yes.
     virtual bool Question(const std::string& texte) = 0;
-    // The failed save's message with its three-way question; "Réessayer" is the default and
-    // closing the box means "Continuer à jouer".
+    // The three-way question that follows a failed save's message; "Réessayer" is the default
+    // and closing the box means "Continuer à jouer".
     virtual ChoixEchecEnregistrement EchecEnregistrement(const std::string& texte) = 0;
     // The dictionary editor, shown modally; its result is not used.
     virtual void OuvrirEditeurDico() = 0;

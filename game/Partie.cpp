@@ -30,9 +30,10 @@ Sortie Partie::Quitter() {
 
 Sortie Partie::EnregistrerPourQuitter() {
     while (!EcritDico()) {
+        // First what failed and where, then the choice.
+        ecran_.Message(fichier_.Raison());
         switch (ecran_.EchecEnregistrement(
-            fichier_.Raison() +
-            "\r\rVoulez-vous réessayer (après avoir libéré de la place ou levé la protection), "
+            "Voulez-vous réessayer (après avoir libéré de la place ou levé la protection), "
             "continuer à jouer, ou quitter sans enregistrer ?\rSi vous quittez sans enregistrer, "
             "les mots ajoutés ou supprimés depuis le lancement du jeu seront perdus.")) {
             case ChoixEchecEnregistrement::Reessayer:

@@ -109,18 +109,19 @@ TEST(Demarrage, EnregistrementImpossibleLaisseLeChoixAuJoueur) {
     ecran.choixEchec = {ChoixEchecEnregistrement::Reessayer,
                         ChoixEchecEnregistrement::ContinuerAJouer};
     EXPECT_EQ(partie.Quitter(), Sortie::Annulee);
-    ASSERT_EQ(ecran.journal.size(), 2u);
-    EXPECT_EQ(ecran.journal[0], ecran.journal[1]);
-    const std::string& question = ecran.journal[0];
-    EXPECT_EQ(question.rfind("X:Le dictionnaire n'a pas pu être enregistré : le fichier ou son "
-                             "dossier est protégé contre l'écriture.\rFichier : " +
-                                 fs::absolute(d.Dico()).lexically_normal().string() + "\r\r",
-                             0),
-              0u)
-        << question;
+    // Each failure: what failed and where, then the question.
+    ASSERT_EQ(ecran.journal.size(), 4u);
+    EXPECT_EQ(ecran.journal[0],
+              "M:Le dictionnaire n'a pas pu être enregistré : le fichier ou son "
+              "dossier est protégé contre l'écriture.\rFichier : " +
+                  fs::absolute(d.Dico()).lexically_normal().string());
+    const std::string& question = ecran.journal[1];
+    EXPECT_EQ(question.rfind("X:Voulez-vous réessayer", 0), 0u) << question;
     EXPECT_NE(question.find("les mots ajoutés ou supprimés depuis le lancement du jeu seront "
                             "perdus"),
               std::string::npos);
+    EXPECT_EQ(ecran.journal[2], ecran.journal[0]);
+    EXPECT_EQ(ecran.journal[3], ecran.journal[1]);
     EXPECT_EQ(sablierPendantQuestion, (std::vector<bool>{false, false}));
     EXPECT_EQ(d.Lire(), ancien);
     EXPECT_NE(partie.Dico().ChercheMot("ZOO"), 0);

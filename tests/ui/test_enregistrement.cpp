@@ -34,9 +34,9 @@ protected:
     Modales rep;
     // The buttons to click, by object name, in the boxes of a failed save.
     std::deque<const char*> choix;
-    // Of each box of a failed save: its text; its buttons' texts, then its default and escape
-    // buttons.
-    std::vector<QString> echecs, boutons;
+    // The messages that say what failed; of each question that follows: its text; its buttons'
+    // texts, then its default and escape buttons.
+    std::vector<QString> raisons, echecs, boutons;
     int aproposOuverts = 0;
 
     QString CheminDico() const { return dossier.filePath(QStringLiteral("DICO.TXT")); }
@@ -75,6 +75,8 @@ protected:
                 ++aproposOuverts;
                 Cliquer(w, "BtOK");
             } else {
+                if (boite && boite->text().startsWith(QStringLiteral("Le dictionnaire n'a pas")))
+                    raisons.push_back(boite->text());
                 Repondre(w, QMessageBox::Ok);
             }
             return true;
@@ -97,16 +99,22 @@ protected:
 
     const lexoba::EtatPartie& Etat() const { return f->Jeu().Etat(); }
 
-    QString MessageAttendu() const {
+    QString RaisonAttendue() const {
         return QStringLiteral(
                    "Le dictionnaire n'a pas pu être enregistré : le fichier ou son dossier est "
                    "protégé contre l'écriture.\nFichier : ") +
-               QDir::cleanPath(QFileInfo(CheminDico()).absoluteFilePath()) +
-               QStringLiteral(
-                   "\n\nVoulez-vous réessayer (après avoir libéré de la place ou levé la "
-                   "protection), continuer à jouer, ou quitter sans enregistrer ?\nSi vous quittez "
-                   "sans enregistrer, les mots ajoutés ou supprimés depuis le lancement du jeu "
-                   "seront perdus.");
+               QDir::cleanPath(QFileInfo(CheminDico()).absoluteFilePath());
+    }
+    static QString QuestionAttendue() {
+        return QStringLiteral(
+            "Voulez-vous réessayer (après avoir libéré de la place ou levé la protection), "
+            "continuer à jouer, ou quitter sans enregistrer ?\nSi vous quittez sans enregistrer, "
+            "les mots ajoutés ou supprimés depuis le lancement du jeu seront perdus.");
+    }
+    // Checks that each of the n failures showed its message, then its question.
+    void VerifierEchecs(size_t n) const {
+        EXPECT_EQ(raisons, std::vector<QString>(n, RaisonAttendue()));
+        EXPECT_EQ(echecs, std::vector<QString>(n, QuestionAttendue()));
     }
 };
 
@@ -129,7 +137,7 @@ TEST_F(Enregistrement, EchecPuisRetourAuJeuPuisQuitterEnregistre) {
     Proteger(true);
     choix = {"BtReessayer", "BtContinuer"};
     QTest::mouseClick(f->findChild<QWidget*>(QStringLiteral("BtQuitter")), Qt::LeftButton);
-    EXPECT_EQ(echecs, (std::vector<QString>{MessageAttendu(), MessageAttendu()}));
+    VerifierEchecs(2);
     EXPECT_EQ(boutons, (std::vector<QString>{BoutonsAttendus, BoutonsAttendus}));
     EXPECT_TRUE(choix.empty());
     EXPECT_FALSE(f->fin.has_value());
@@ -165,7 +173,7 @@ TEST_F(Enregistrement, QuitterSansEnregistrerGardeLAncienFichier) {
     Proteger(true);
     choix = {"BtQuitterSansEnregistrer"};
     QTest::mouseClick(f->findChild<QWidget*>(QStringLiteral("BtQuitter")), Qt::LeftButton);
-    EXPECT_EQ(echecs, std::vector<QString>{MessageAttendu()});
+    VerifierEchecs(1);
     EXPECT_EQ(aproposOuverts, 1);
     EXPECT_EQ(f->sons.back(), "ABIENTOT");
     EXPECT_EQ(f->fin, 0);
@@ -179,17 +187,18 @@ TEST_F(Enregistrement, FermetureRefuseeTantQueLEnregistrementEchoue) {
     Proteger(true);
     choix = {"BtContinuer"};
     EXPECT_FALSE(f->close());
-    EXPECT_EQ(echecs, std::vector<QString>{MessageAttendu()});
+    VerifierEchecs(1);
     EXPECT_TRUE(f->isVisible());
     EXPECT_FALSE(f->fin.has_value());
     EXPECT_EQ(LireDico(), Ancien);
     QTest::qWait(100);  // nothing retries the refused request behind the player's back
     EXPECT_EQ(echecs.size(), 1u);
+    EXPECT_EQ(raisons.size(), 1u);
     EXPECT_TRUE(f->isVisible());
 
     choix = {"BtQuitterSansEnregistrer"};
     f->close();
-    EXPECT_EQ(echecs.size(), 2u);
+    VerifierEchecs(2);
     EXPECT_EQ(f->fin, 0);
     EXPECT_FALSE(f->isVisible());
     EXPECT_EQ(LireDico(), Ancien);
