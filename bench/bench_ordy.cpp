@@ -30,7 +30,7 @@
 #include "tests/core/ReferenceOrdy.h"
 
 using namespace lexoba;
-using namespace lexoba::test;
+using namespace lexoba::essai;
 
 namespace {
 

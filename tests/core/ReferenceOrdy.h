@@ -14,7 +14,7 @@
 #include "dictionary/Dictionnaire.h"
 #include "game/Partie.h"
 
-namespace lexoba::test {
+namespace lexoba::essai {
 
 struct PasseReference {
     std::string mot;                   // empty when the pass found nothing
@@ -137,4 +137,4 @@ inline bool MemesCoups(const std::vector<PasseReference>& ref, const std::vector
     return true;
 }
 
-}  // namespace lexoba::test
+}  // namespace lexoba::essai

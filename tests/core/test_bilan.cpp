@@ -8,14 +8,16 @@
 #include <string>
 #include <vector>
 
-#include "FauxEcran.h"
 #include "ReferenceOrdy.h"
 #include "dictionary/FichierDico.h"
 #include "game/Bilan.h"
 #include "game/Partie.h"
+#include "tests/support/Composition.h"
+#include "tests/support/FauxEcran.h"
+#include "tests/support/HasardImpose.h"
 
 using namespace lexoba;
-using namespace lexoba::test;
+using namespace lexoba::essai;
 
 namespace {
 
@@ -159,12 +161,7 @@ TEST(Bilan, UnePartiePublieLeBilanDeChaqueTour) {
         {{"SAL", 1}, {"DESERT", 1}, {"TRAINEES", 3}, {"ECLATER", 1}, {"PLANTE", 1}, {"BOL", 1}});
     const EtatPartie& e = partie.Etat();
     auto joue = [&](std::string_view mot) {
-        for (char c : mot) {
-            int i = 1;
-            while (i <= 15 && !(e.LettreVisible[i] && e.Lettres[i][0] == c)) ++i;
-            ASSERT_LE(i, 15) << c;
-            partie.LettreClick(i);
-        }
+        ASSERT_TRUE(Composer(partie, mot)) << mot;
         partie.BtValidationClick();
     };
     bool presentPendantLeScore = true;

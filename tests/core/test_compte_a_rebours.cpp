@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "FauxEcran.h"
 #include "game/Partie.h"
+#include "tests/support/FauxEcran.h"
+#include "tests/support/HasardImpose.h"
 
 using namespace lexoba;
-using lexoba::test::FauxEcran;
-using lexoba::test::HasardImpose;
+using lexoba::essai::FauxEcran;
+using lexoba::essai::HasardImpose;
 
 namespace {
 

@@ -5,11 +5,11 @@
 #include <fstream>
 #include <vector>
 
-#include "FauxEcran.h"
 #include "game/Partie.h"
+#include "tests/support/FauxEcran.h"
 
 using namespace lexoba;
-using lexoba::test::FauxEcran;
+using lexoba::essai::FauxEcran;
 namespace fs = std::filesystem;
 
 namespace {

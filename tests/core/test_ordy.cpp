@@ -13,11 +13,13 @@
 
 #include "computer/Recherche.h"
 #include "dictionary/FichierDico.h"
-#include "tests/core/FauxEcran.h"
 #include "tests/core/ReferenceOrdy.h"
+#include "tests/support/Composition.h"
+#include "tests/support/FauxEcran.h"
+#include "tests/support/HasardImpose.h"
 
 using namespace lexoba;
-using namespace lexoba::test;
+using namespace lexoba::essai;
 using namespace std::chrono_literals;
 
 namespace {
@@ -55,12 +57,7 @@ struct Jeu {
     // letter from the board, and ends her turn with a double-click on the hourglass.
     void TourHumain(const std::string& mot = "") {
         partie.TempoTimer();
-        for (char c : mot) {
-            int k = 1;
-            while (k <= 15 && !(E().LettreVisible[k] && E().Lettres[k][0] == c)) ++k;
-            ASSERT_LE(k, 15) << c;
-            partie.LettreClick(k);
-        }
+        ASSERT_TRUE(Composer(partie, mot)) << mot;
         if (!mot.empty()) partie.BtValidationClick();
         partie.ImaSablierDblClick();
     }

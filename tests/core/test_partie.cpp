@@ -3,27 +3,22 @@
 #include <algorithm>
 #include <sstream>
 
-#include "FauxEcran.h"
 #include "game/Partie.h"
+#include "tests/support/Composition.h"
+#include "tests/support/FauxEcran.h"
+#include "tests/support/HasardImpose.h"
 
 using namespace lexoba;
-using lexoba::test::FauxEcran;
-using lexoba::test::HasardImpose;
+using lexoba::essai::Composer;
+using lexoba::essai::FauxEcran;
+using lexoba::essai::HasardImpose;
 
 namespace {
 
 constexpr const char* Tirage1 = "ABCDEFGHIJKLMNO";
 
 // The hidden letters are exactly those of the composition and of the grid words.
-void VerifieLettres(const EtatPartie& e) {
-    std::string cachees, utilisees = e.LabComposition;
-    for (int i = 1; i <= 15; ++i)
-        if (!e.LettreVisible[i]) cachees += e.Lettres[i];
-    for (int k = 1; k <= 5; ++k) utilisees += e.LabMot[k];
-    std::sort(cachees.begin(), cachees.end());
-    std::sort(utilisees.begin(), utilisees.end());
-    EXPECT_EQ(cachees, utilisees);
-}
+void VerifieLettres(const EtatPartie& e) { EXPECT_EQ(lexoba::essai::EcartLettres(e), ""); }
 
 // A game on a chosen board with a small dictionary; the fake screen answers everything.
 struct Jeu {
@@ -41,13 +36,8 @@ struct Jeu {
 
     // Clicks the first visible letter for each character of mot.
     void Compose(std::string_view mot) {
-        for (char c : mot) {
-            int i = 1;
-            while (i <= 15 && !(e().LettreVisible[i] && e().Lettres[i][0] == c)) ++i;
-            ASSERT_LE(i, 15) << "lettre absente : " << c;
-            partie.LettreClick(i);
-            VerifieLettres(e());
-        }
+        ASSERT_TRUE(Composer(partie, mot, [&] { VerifieLettres(e()); }))
+            << "lettre absente : " << mot;
     }
     void Joue(std::string_view mot) {
         Compose(mot);

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
-#include "FauxEcran.h"
 #include "game/Partie.h"
+#include "tests/support/Composition.h"
+#include "tests/support/FauxEcran.h"
+#include "tests/support/HasardImpose.h"
 
 using namespace lexoba;
-using lexoba::test::FauxEcran;
-using lexoba::test::HasardImpose;
+using lexoba::essai::Composer;
+using lexoba::essai::FauxEcran;
+using lexoba::essai::HasardImpose;
 
 namespace {
 
@@ -29,14 +32,7 @@ struct Tour {
         ecran.journal.clear();
     }
     const EtatPartie& e() const { return partie.Etat(); }
-    int Position(char c) const {
-        for (int i = 1; i <= 15; ++i)
-            if (e().LettreVisible[i] && e().Lettres[i][0] == c) return i;
-        return 0;
-    }
-    void Compose(std::string_view mot) {
-        for (char c : mot) partie.LettreClick(Position(c));
-    }
+    void Compose(std::string_view mot) { Composer(partie, mot); }
     void Joue(std::string_view mot) {
         Compose(mot);
         partie.BtValidationClick();

@@ -17,8 +17,11 @@
 #include <optional>
 #include <vector>
 
-#include "Modales.h"
 #include "game/Hasard.h"
+#include "tests/support/Composition.h"
+#include "tests/support/EcartEtats.h"
+#include "tests/support/FenetreEssai.h"
+#include "tests/support/Modales.h"
 
 using namespace lexoba::essai;
 using namespace std::chrono_literals;

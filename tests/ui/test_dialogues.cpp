@@ -25,8 +25,8 @@
 #include <utility>
 #include <vector>
 
-#include "Modales.h"
 #include "dictionary/Dictionnaire.h"
+#include "tests/support/Modales.h"
 #include "ui/TAjouter.h"
 #include "ui/TApropos.h"
 #include "ui/TSaisieNoms.h"
@@ -43,34 +43,28 @@ namespace {
 using lexoba::essai::Taper;
 
 // Answers every message box that opens: notes its text ("\r" for a line break, as the program
-// writes it), runs `pendant` while the box is open, then clicks its single "OK" button.
-class Repondeur {
-public:
-    std::vector<QString> textes;
+// writes it, through Prendre), runs `pendant` while the box is open, then clicks its single "OK"
+// button.
+struct Repondeur {
+    lexoba::essai::Modales modales{5};
     std::function<void()> pendant;
 
     Repondeur() {
-        minuterie_.setInterval(5);
-        QObject::connect(&minuterie_, &QTimer::timeout, [this] {
-            auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!boite || !boite->isVisible()) return;
-            QString texte = boite->text();
-            textes.push_back(texte.replace(QLatin1Char('\n'), QLatin1Char('\r')));
+        modales.traiter = [this](QWidget* w) {
+            auto* boite = qobject_cast<QMessageBox*>(w);
+            if (!boite) return false;
             EXPECT_EQ(boite->windowTitle(), QStringLiteral("LEXOBA98"));
             const auto boutons = boite->buttons();
             EXPECT_EQ(boutons.size(), 1);
             EXPECT_EQ(boutons.value(0)->text(), QStringLiteral("OK"));
             if (pendant) pendant();
             boutons.value(0)->click();
-        });
-        minuterie_.start();
+            return true;
+        };
     }
 
     // The texts noted since the last call.
-    std::vector<QString> Prendre() { return std::exchange(textes, {}); }
-
-private:
-    QTimer minuterie_;
+    std::vector<QString> Prendre() { return modales.Prendre(); }
 };
 
 template <class T>

@@ -27,89 +27,21 @@
 #include <optional>
 
 #include "game/Hasard.h"
-#include "ui/TPrincipale.h"
+#include "tests/support/FenetreEssai.h"
+#include "tests/support/Modales.h"
 
-using lexoba::ui::TPrincipale;
+using lexoba::essai::Cliquer;
+using lexoba::essai::FenetreEssai;
+using lexoba::essai::Modales;
 
 namespace {
-
-// The window with its two ways out of the test observed: sounds are recorded instead of played,
-// and the end of the program is recorded instead of ending the test run.
-class FenetreTest : public TPrincipale {
-public:
-    using TPrincipale::TPrincipale;
-
-    std::vector<std::string> sons;
-    std::optional<int> fin;
-    std::function<void(const std::string&)> surSon;
-
-    void JouerSon(const std::string& nom, bool) override {
-        sons.push_back(nom);
-        if (surSon) surSon(nom);
-    }
-
-protected:
-    void Terminer(int code) override { fin = code; }
-};
-
-// Answers the modal windows as they open: records each message box's text and presses OK (or
-// "Oui"/"Non" for the question); any other dialog goes to `autre`, by object name.
-class Repondeur {
-public:
-    std::vector<QString> messages;
-    std::vector<QString> boutons;  // the button texts of each box, joined
-    bool oui = true;
-    std::function<void(QWidget*)> autre;
-
-    Repondeur() {
-        minuterie_.setInterval(5);
-        QObject::connect(&minuterie_, &QTimer::timeout, [this] { Repondre(); });
-        minuterie_.start();
-    }
-
-private:
-    // Acts from a posted call, so that a dialog opened by the answer (a message shown by a
-    // dialog's button) finds this timer free to answer it too.
-    void Repondre() {
-        QWidget* w = QApplication::activeModalWidget();
-        if (occupe_ || !w || !w->isVisible()) return;
-        occupe_ = true;
-        QTimer::singleShot(0, [this, w = QPointer<QWidget>(w)] {
-            occupe_ = false;
-            if (w && w->isVisible()) Traiter(w);
-        });
-    }
-
-    void Traiter(QWidget* w) {
-        if (auto* boite = qobject_cast<QMessageBox*>(w)) {
-            messages.push_back(boite->text());
-            QStringList textes;
-            for (auto* b : boite->buttons()) textes << b->text();
-            boutons.push_back(textes.join(QLatin1Char('/')));
-            QAbstractButton* b = boite->button(QMessageBox::Ok);
-            if (!b) b = boite->button(oui ? QMessageBox::Yes : QMessageBox::No);
-            b->click();
-        } else if (autre) {
-            autre(w);
-        }
-    }
-
-    QTimer minuterie_;
-    bool occupe_ = false;
-};
-
-void Cliquer(QWidget* dialogue, const char* bouton) {
-    auto* b = dialogue->findChild<QAbstractButton*>(QString::fromLatin1(bouton));
-    ASSERT_NE(b, nullptr) << bouton;
-    b->click();
-}
 
 class Principale : public ::testing::Test {
 protected:
     QTemporaryDir dossier;
     lexoba::HasardGraine hasard{7};
-    std::unique_ptr<FenetreTest> f;
-    Repondeur rep;
+    std::unique_ptr<FenetreEssai> f;
+    Modales rep{5};
 
     QString CheminDico() const { return dossier.filePath(QStringLiteral("DICO.TXT")); }
 
@@ -141,7 +73,7 @@ protected:
     // Shows the window at 1024 x 768 and waits for the start-up steps.
     void Demarrer(std::optional<int> profondeur = std::nullopt, int tempoMs = 20,
                   int tempoAffMs = 2) {
-        f = std::make_unique<FenetreTest>(CheminDico().toStdString(), &hasard);
+        f = std::make_unique<FenetreEssai>(CheminDico().toStdString(), &hasard);
         f->ReglerIntervalles(tempoMs, tempoAffMs);
         if (profondeur) f->ReglerProfondeurCouleurs(*profondeur);
         f->resize(1024, 768);
@@ -163,15 +95,7 @@ protected:
     const lexoba::EtatPartie& Etat() const { return f->Jeu().Etat(); }
 
     // Clicks the board's letters of a word, each on a visible letter that shows it.
-    void Composer(const std::string& mot) {
-        for (char c : mot) {
-            int trouve = 0;
-            for (int i = 1; i <= 15 && !trouve; ++i)
-                if (Lettre(i)->isVisible() && Lettre(i)->text() == QChar::fromLatin1(c)) trouve = i;
-            ASSERT_NE(trouve, 0) << mot;
-            QTest::mouseClick(Lettre(trouve), Qt::LeftButton);
-        }
-    }
+    void Composer(const std::string& mot) { ASSERT_TRUE(f->Composer(mot)) << mot; }
 };
 
 QString TexteDe(QWidget* w) {
@@ -648,56 +572,5 @@ TEST_F(Principale, AideDeLEditeurACoteDeSesBoutonsPuisDevantLaFenetre) {
 }
 
 // Saves the window at start-up and in the middle of a turn, for the documentation.
-TEST_F(Principale, Captures) {
-    QFile::remove(CheminDico());
-    ASSERT_TRUE(QFile::copy(QStringLiteral(LEXOBA_DATA_DIR "/DICO.TXT"), CheminDico()));
-    rep.autre = [](QWidget* w) {
-        if (w->objectName() != QLatin1String("SaisieNoms")) return;
-        w->findChild<QLineEdit*>(QStringLiteral("SaisieJ1"))->setText(QStringLiteral("CLAIRE"));
-        w->findChild<QLineEdit*>(QStringLiteral("SaisieJ2"))->setText(QStringLiteral("PAUL"));
-        Cliquer(w, "BtOK");
-    };
-    Demarrer(std::nullopt, 10, 2);
-    QDir().mkpath(QStringLiteral(LEXOBA_SCREENSHOT_DIR));
-    ASSERT_TRUE(f->grab().save(QStringLiteral(LEXOBA_SCREENSHOT_DIR "/ecran-accueil.png")));
-
-    Clic(QStringLiteral("BtNouvelle"));
-    // The two longest words of the store that the drawn letters allow, then part of a third.
-    const auto& dico = f->Jeu().Dico();
-    std::array<int, 26> reste{};
-    for (int i = 1; i <= 15; ++i) ++reste[Etat().Lettres[i][0] - 'A'];
-    auto possible = [&](const std::string& m) {
-        std::array<int, 26> n{};
-        for (char c : m) {
-            if (c < 'A' || c > 'Z' || ++n[c - 'A'] > reste[c - 'A']) return false;
-        }
-        return true;
-    };
-    for (int mot = 0; mot < 3; ++mot) {
-        std::string meilleur;
-        for (int i = 1; i <= dico.NbMotsDico(); ++i) {
-            const std::string& m = dico.MotsDico(i);
-            if (m.size() > meilleur.size() && m.size() <= 7 && possible(m)) meilleur = m;
-        }
-        if (meilleur.empty()) {
-            // No third word: two free letters make a composition in progress.
-            for (int i = 1, n = 0; i <= 15 && n < 2; ++i)
-                if (Lettre(i)->isVisible()) QTest::mouseClick(Lettre(i), Qt::LeftButton), ++n;
-            break;
-        }
-        for (char c : meilleur) --reste[c - 'A'];
-        if (mot < 2) {
-            Composer(meilleur);
-            Clic(QStringLiteral("BtValidation"));
-        } else {
-            Composer(meilleur.substr(0, 3));
-        }
-    }
-    EXPECT_NE(L(QStringLiteral("LabMot1"))->text(), QString());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Etat().TempsRestant <= 35; }));
-    f->ReglerIntervalles(3600 * 1000, 2);
-    QTest::qWait(20);
-    ASSERT_TRUE(f->grab().save(QStringLiteral(LEXOBA_SCREENSHOT_DIR "/ecran-partie.png")));
-}
 
 }  // namespace

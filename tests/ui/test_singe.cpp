@@ -20,7 +20,6 @@
 #include <QMessageBox>
 #include <QRadioButton>
 #include <QSlider>
-#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
 #include <chrono>
@@ -30,18 +29,16 @@
 #include <random>
 #include <sstream>
 
-#include "Modales.h"
 #include "game/Hasard.h"
+#include "tests/support/Composition.h"
+#include "tests/support/EcartEtats.h"
+#include "tests/support/FenetreEssai.h"
+#include "tests/support/Modales.h"
+#include "ui/TexteWindows1252.h"
 
 using namespace lexoba::essai;
 
 namespace {
-
-std::string Windows1252(const QString& s) {
-    QStringEncoder encodeur("windows-1252");
-    const QByteArray octets = encodeur.encode(s);
-    return std::string(octets.constData(), static_cast<std::size_t>(octets.size()));
-}
 
 int Entier(const char* variable, int defaut) {
     const char* v = std::getenv(variable);
@@ -268,12 +265,7 @@ private:
             for (char c : m) possible = possible && --n[static_cast<unsigned char>(c)] >= 0;
             if (!possible) continue;
             Noter("compose " + m);
-            for (char c : m)
-                for (int i = 1; i <= 15; ++i)
-                    if (e.LettreVisible[i] && e.Lettres[i][0] == c) {
-                        QTest::mouseClick(Lettre(i), Qt::LeftButton);
-                        break;
-                    }
+            f_.Composer(m);
             return;
         }
         Noter("compose: aucun mot possible");
@@ -502,8 +494,8 @@ private:
                 QTest::keyClick(m, Qt::Key_Escape);
                 break;
             default: {
-                const std::string motAjout = Windows1252(ajout->text());
-                const std::string motSup = Windows1252(sup->text());
+                const std::string motAjout = lexoba::ui::VersWindows1252(ajout->text());
+                const std::string motSup = lexoba::ui::VersWindows1252(sup->text());
                 const auto* groupe = m->findChild<QRadioButton*>(QStringLiteral("Facile"))->group();
                 const int niveau = groupe->checkedId() + 1;
                 Noter("editeur: Validation (" + motAjout + " / " + motSup + ")");

@@ -12,7 +12,7 @@
 
 #include "game/Partie.h"
 
-namespace lexoba::test {
+namespace lexoba::essai {
 
 class FauxEcran : public Ecran {
 public:
@@ -103,28 +103,4 @@ private:
     }
 };
 
-// Draws a chosen board: the tiles that spell `lettres` (15 letters), the same at every draw.
-class HasardImpose : public Hasard {
-public:
-    explicit HasardImpose(std::string_view lettres) { Imposer(lettres); }
-    void Imposer(std::string_view lettres) {
-        tuiles_.clear();
-        std::vector<bool> prise(SacLettres.size(), false);
-        for (char c : lettres) {
-            std::size_t t = 0;
-            while (t < SacLettres.size() && (prise[t] || SacLettres[t] != c)) ++t;
-            if (t == SacLettres.size()) throw std::invalid_argument("tirage impossible");
-            prise[t] = true;
-            tuiles_.push_back(static_cast<int>(t));
-        }
-        suivant_ = 0;
-    }
-    void Reinitialiser() override { suivant_ = 0; }
-    int Aleatoire(int) override { return tuiles_[suivant_++ % tuiles_.size()]; }
-
-private:
-    std::vector<int> tuiles_;
-    std::size_t suivant_ = 0;
-};
-
-}  // namespace lexoba::test
+}  // namespace lexoba::essai
