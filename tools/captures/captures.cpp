@@ -1,0 +1,107 @@
+// Makes the two screenshots of docs/: the window at start-up, and a game in progress (two words
+// in the grid, part of a third composed, the hourglass half run). Played on the offscreen
+// platform at 1024 x 768 with the default dictionary and a fixed draw, so that the pictures
+// only change when the window does.
+//
+//   build/dev/tools/captures/captures docs
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <array>
+#include <cstdio>
+#include <string>
+
+#include "game/Hasard.h"
+#include "tests/support/FenetreEssai.h"
+#include "tests/support/Modales.h"
+
+using lexoba::essai::Cliquer;
+using lexoba::essai::FenetreEssai;
+using lexoba::essai::Modales;
+
+namespace {
+
+int Echec(const char* quoi) {
+    std::fprintf(stderr, "captures : %s\n", quoi);
+    return 1;
+}
+
+// The two longest words of the store (7 letters at most) that the drawn letters allow, played;
+// then the first three letters of a third, or two free letters when there is none.
+bool Jouer(FenetreEssai& f) {
+    const auto& e = f.Jeu().Etat();
+    const auto& dico = f.Jeu().Dico();
+    std::array<int, 26> reste{};
+    for (int i = 1; i <= 15; ++i) ++reste[e.Lettres[i][0] - 'A'];
+    auto possible = [&](const std::string& m) {
+        std::array<int, 26> n{};
+        for (char c : m) {
+            if (c < 'A' || c > 'Z' || ++n[c - 'A'] > reste[c - 'A']) return false;
+        }
+        return true;
+    };
+    for (int mot = 0; mot < 3; ++mot) {
+        std::string meilleur;
+        for (int i = 1; i <= dico.NbMotsDico(); ++i) {
+            const std::string& m = dico.MotsDico(i);
+            if (m.size() > meilleur.size() && m.size() <= 7 && possible(m)) meilleur = m;
+        }
+        if (meilleur.empty()) {
+            for (int i = 1, n = 0; i <= 15 && n < 2; ++i) {
+                auto* lettre = f.findChild<QWidget*>(QStringLiteral("Lettre%1").arg(i));
+                if (lettre->isVisible()) QTest::mouseClick(lettre, Qt::LeftButton), ++n;
+            }
+            break;
+        }
+        for (char c : meilleur) --reste[c - 'A'];
+        if (mot == 2) return f.Composer(meilleur.substr(0, 3));
+        if (!f.Composer(meilleur)) return false;
+        QTest::mouseClick(f.findChild<QWidget*>(QStringLiteral("BtValidation")), Qt::LeftButton);
+    }
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const QString sortie = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs");
+    QTemporaryDir dossier;
+    const QString dico = dossier.filePath(QStringLiteral("DICO.TXT"));
+    if (!QFile::copy(QStringLiteral(LEXOBA_DATA_DIR "/DICO.TXT"), dico))
+        return Echec("data/DICO.TXT introuvable");
+
+    Modales rep{5};
+    rep.autre = [](QWidget* w) {
+        if (w->objectName() != QLatin1String("SaisieNoms")) return;
+        w->findChild<QLineEdit*>(QStringLiteral("SaisieJ1"))->setText(QStringLiteral("CLAIRE"));
+        w->findChild<QLineEdit*>(QStringLiteral("SaisieJ2"))->setText(QStringLiteral("PAUL"));
+        Cliquer(w, "BtOK");
+    };
+    lexoba::HasardGraine hasard{7};
+    FenetreEssai f(dico.toStdString(), &hasard);
+    f.ReglerIntervalles(10, 2);
+    f.resize(1024, 768);
+    f.show();
+    if (!QTest::qWaitFor([&] { return f.Jeu().Dico().NbMotsDico() > 0; }))
+        return Echec("le dictionnaire ne se charge pas");
+    QDir().mkpath(sortie);
+    if (!f.grab().save(sortie + QStringLiteral("/ecran-accueil.png")))
+        return Echec("ecran-accueil.png non écrit");
+
+    QTest::mouseClick(f.findChild<QWidget*>(QStringLiteral("BtNouvelle")), Qt::LeftButton);
+    if (!Jouer(f)) return Echec("les lettres du tirage ne forment pas les mots choisis");
+    if (f.Jeu().Etat().LabMot[1].empty()) return Echec("aucun mot dans la grille");
+    if (!QTest::qWaitFor([&] { return f.Jeu().Etat().TempsRestant <= 35; }))
+        return Echec("le compte à rebours ne descend pas");
+    f.ReglerIntervalles(3600 * 1000, 2);
+    QTest::qWait(20);
+    if (!f.grab().save(sortie + QStringLiteral("/ecran-partie.png")))
+        return Echec("ecran-partie.png non écrit");
+    return 0;
+}
