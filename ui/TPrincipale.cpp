@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QFrame>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -94,6 +95,7 @@ TPrincipale::TPrincipale(std::filesystem::path fichierDico, lexoba::Hasard* hasa
     CreerScores();
     CreerSablier();
     CreerDureeReflexion();
+    CreerRaccourcis();
 
     ajouter_ = new TAjouter(partie_.Dico(), this);
     saisieNoms_ = new TSaisieNoms(this);
@@ -162,9 +164,6 @@ void TPrincipale::CreerBarreOutils() {
     connect(btAide_, &QToolButton::clicked, this, [this] {
         if (panel_->isEnabled()) OuvrirAide(this, 1);
     });
-    // F1 asks for the help as "?" does.
-    connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, btAide_,
-            &QToolButton::click);
 
     labNiveau_ = Libelle(panel_, QStringLiteral("LabNiveau"), QStringLiteral("Niveau Facile"),
                          {432, 14}, Police(Tnr, 16, true), Jaune);
@@ -244,13 +243,6 @@ void TPrincipale::CreerComposition() {
     btValidation_->setDefault(true);
     CouleursBouton(btValidation_, Bleu, Argent);
     connect(btValidation_, &QPushButton::clicked, this, &TPrincipale::Valider);
-    // The default button: Enter presses it wherever the focus is in the window.
-    for (const auto touche : {Qt::Key_Return, Qt::Key_Enter}) {
-        auto* raccourci = new QShortcut(QKeySequence(touche), this);
-        connect(raccourci, &QShortcut::activated, this, [this] {
-            if (btValidation_->isEnabled()) btValidation_->click();
-        });
-    }
 
     joueurActif_ = Libelle(this, QStringLiteral("JoueurActif"), QStringLiteral("Joueur 1"),
                            {248, 208}, PoliceJoueurActif(), Blanc);
@@ -313,6 +305,8 @@ void TPrincipale::CreerSablier() {
     imaSablier_ = Nomme(new Sablier(panelFilm_), QStringLiteral("ImaSablier"));
     imaSablier_->move(1, 1);
     imaSablier_->setEnabled(false);
+    imaSablier_->setToolTip(QStringLiteral(
+        "Double-cliquez sur le sablier, ou appuyez sur Ctrl+Entrée, pour finir votre tour"));
     connect(imaSablier_, &Sablier::doubleClic, this, [this] {
         if (imaSablier_->isEnabled()) partie_.ImaSablierDblClick();
     });
@@ -345,6 +339,71 @@ void TPrincipale::CreerDureeReflexion() {
     for (const auto& r : reperes)
         Libelle(this, QString::fromLatin1(r.nom), QString::fromLatin1(r.texte), {r.x, 424},
                 Police(Tnr, 16, true), Blanc);
+}
+
+void TPrincipale::CreerRaccourcis() {
+    // Wherever the focus is in the window; letters come through keyPressEvent. Enter presses the
+    // default button "Validation" (or "Au Suivant..." between turns).
+    const std::pair<QKeySequence, lexoba::Touche> raccourcis[] = {
+        {QKeySequence(Qt::Key_Return), lexoba::Touche::Entree},
+        {QKeySequence(Qt::Key_Enter), lexoba::Touche::Entree},
+        {QKeySequence(Qt::CTRL | Qt::Key_Return), lexoba::Touche::FinDeTour},
+        {QKeySequence(Qt::CTRL | Qt::Key_Enter), lexoba::Touche::FinDeTour},
+        {QKeySequence(Qt::Key_Backspace), lexoba::Touche::Retour},
+        {QKeySequence(QKeySequence::HelpContents), lexoba::Touche::Aide},  // F1, as "?" does
+        {QKeySequence(Qt::CTRL | Qt::Key_N), lexoba::Touche::NouvellePartie},
+    };
+    for (const auto& [sequence, touche] : raccourcis) {
+        auto* r = new QShortcut(sequence, this);
+        connect(r, &QShortcut::activated, this, [this, t = touche] { Clavier(t); });
+    }
+}
+
+void TPrincipale::keyPressEvent(QKeyEvent* ev) {
+    const QString texte = ev->text();
+    const auto modificateurs = ev->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+    const char lettre = modificateurs == Qt::NoModifier && texte.size() == 1
+                            ? lexoba::LettreTapee(texte.front().unicode())
+                            : 0;
+    if (lettre == 0) {
+        QWidget::keyPressEvent(ev);
+        return;
+    }
+    ev->accept();
+    Clavier(lexoba::Touche::Lettre, lettre);
+}
+
+void TPrincipale::Clavier(lexoba::Touche touche, char lettre) {
+    using lexoba::ActionClavier;
+    const bool modale = QApplication::activeModalWidget() != nullptr;
+    switch (lexoba::ActionTouche(partie_.Etat(), modale, touche, lettre)) {
+        case ActionClavier::Aucune:
+            break;
+        case ActionClavier::PrendreLettre: {
+            // As a click on that letter.
+            const int i = lexoba::PositionTapee(partie_.Etat(), lettre);
+            if (lettres_[i]->isVisible() && panelTirage_->isEnabled()) partie_.LettreClick(i);
+            break;
+        }
+        case ActionClavier::RendreLettre:
+            if (panelMot_->isEnabled()) partie_.LabCompositionDblClick();
+            break;
+        case ActionClavier::Valider:
+            btValidation_->click();
+            break;
+        case ActionClavier::AuSuivant:
+            btSuivant_->click();
+            break;
+        case ActionClavier::FinirTour:
+            if (imaSablier_->isEnabled()) partie_.ImaSablierDblClick();
+            break;
+        case ActionClavier::OuvrirAide:
+            btAide_->click();
+            break;
+        case ActionClavier::NouvellePartie:
+            btNouvelle_->click();
+            break;
+    }
 }
 
 void TPrincipale::ReglerIntervalles(int tempoMs, int tempoAffMs) {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 
+#include "game/Clavier.h"
 #include "game/Ecran.h"
 #include "game/Hasard.h"
 #include "game/Partie.h"
@@ -65,6 +66,7 @@ protected:
     void resizeEvent(QResizeEvent* ev) override;
     void showEvent(QShowEvent* ev) override;
     void closeEvent(QCloseEvent* ev) override;
+    void keyPressEvent(QKeyEvent* ev) override;
 
 private:
     // One builder per part of the window.
@@ -76,6 +78,9 @@ private:
     void CreerScores();
     void CreerSablier();
     void CreerDureeReflexion();
+    void CreerRaccourcis();
+    // A key, acted on as the matching mouse action when the game's state lets it act.
+    void Clavier(lexoba::Touche touche, char lettre = 0);
     void Actualiser();
     void FormActivate();
     void BtQuitterClick();

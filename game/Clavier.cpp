@@ -1,0 +1,51 @@
+#include "game/Clavier.h"
+
+#include <string_view>
+
+namespace lexoba {
+
+char LettreTapee(char32_t c) {
+    if (c >= U'a' && c <= U'z') return static_cast<char>(c - U'a' + 'A');
+    if (c >= U'A' && c <= U'Z') return static_cast<char>(c);
+    if (c == U'ÿ') return 'Y';
+    // Latin-1's accented lower-case letters lie 0x20 above their capitals (÷ above × aside).
+    if (c >= U'à' && c <= U'þ') c -= 0x20;
+    // The base letter of U+00C0 to U+00DF; '.' where there is none (Æ, Ð, ×, Þ, ß).
+    constexpr std::string_view Bases = "AAAAAA.CEEEEIIII.NOOOOO.OUUUUY..";
+    if (c < U'À' || c > U'ß') return 0;
+    const char b = Bases[c - U'À'];
+    return b == '.' ? 0 : b;
+}
+
+int PositionTapee(const EtatPartie& e, char lettre) {
+    for (int i = 1; i <= 15; ++i)
+        if (e.LettreVisible[i] && e.Lettres[i].size() == 1 && e.Lettres[i][0] == lettre) return i;
+    return 0;
+}
+
+ActionClavier ActionTouche(const EtatPartie& e, bool modaleOuverte, Touche touche, char lettre) {
+    if (modaleOuverte) return ActionClavier::Aucune;
+    switch (touche) {
+        case Touche::Lettre:
+            // The board is disabled during the draw and the computer's turn, and empty between
+            // turns.
+            return e.PanelTirageActif && PositionTapee(e, lettre) != 0
+                       ? ActionClavier::PrendreLettre
+                       : ActionClavier::Aucune;
+        case Touche::Retour:
+            return e.PanelMotActif && !e.LabComposition.empty() ? ActionClavier::RendreLettre
+                                                                : ActionClavier::Aucune;
+        case Touche::Entree:
+            if (e.BtValidationActif) return ActionClavier::Valider;
+            return e.BtSuivantActif ? ActionClavier::AuSuivant : ActionClavier::Aucune;
+        case Touche::FinDeTour:
+            return e.ImaSablierActif ? ActionClavier::FinirTour : ActionClavier::Aucune;
+        case Touche::Aide:
+            return e.PanelActif ? ActionClavier::OuvrirAide : ActionClavier::Aucune;
+        case Touche::NouvellePartie:
+            return e.PanelActif ? ActionClavier::NouvellePartie : ActionClavier::Aucune;
+    }
+    return ActionClavier::Aucune;
+}
+
+}  // namespace lexoba

@@ -1,0 +1,40 @@
+#pragma once
+
+// Play from the keyboard: each key stands for one mouse action of the window, and acts exactly
+// when that mouse action would act in the game's current state, never otherwise.
+
+#include "game/Partie.h"
+
+namespace lexoba {
+
+enum class Touche {
+    Lettre,          // a letter, either case, accents folded
+    Retour,          // Backspace: as a double-click on the composition
+    Entree,          // Enter: "Validation", or "Au Suivant..." between turns
+    FinDeTour,       // Ctrl+Enter: as a double-click on the hourglass
+    Aide,            // F1: as the "?" tool button
+    NouvellePartie,  // Ctrl+N: as the "New" tool button
+};
+
+enum class ActionClavier {
+    Aucune,
+    PrendreLettre,  // the click on the board letter PositionTapee gives
+    RendreLettre,
+    Valider,
+    AuSuivant,
+    FinirTour,
+    OuvrirAide,
+    NouvellePartie,
+};
+
+// The letter a typed character stands for: a-z and A-Z, and the accented Latin letters folded
+// to their base letter (é → E, ç → C); 0 for any other character.
+char LettreTapee(char32_t caractere);
+
+// The lowest-numbered board position still showing that letter, or 0.
+int PositionTapee(const EtatPartie& e, char lettre);
+
+// What the key does now. modaleOuverte: a message or a dialog is open, and it takes the keys.
+ActionClavier ActionTouche(const EtatPartie& e, bool modaleOuverte, Touche touche, char lettre = 0);
+
+}  // namespace lexoba

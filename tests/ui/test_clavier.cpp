@@ -1,0 +1,137 @@
+// A game played from the keyboard alone in the real window: Ctrl+N starts it, letters typed in
+// either case and with accents take the board's letters, Backspace gives one back, Enter
+// validates, Ctrl+Enter ends the turn, Enter then presses "Au Suivant...", F1 opens the help.
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+#include "Modales.h"
+#include "tests/core/FauxEcran.h"
+
+using namespace lexoba::essai;
+
+namespace {
+
+constexpr int TempoArrete = 3600 * 1000;  // no tick while the test types
+
+class Clavier : public ::testing::Test {
+protected:
+    QTemporaryDir dossier;
+    lexoba::test::HasardImpose hasard{"EAUSRNIOLTBCDPE"};
+    std::unique_ptr<FenetreEssai> f;
+    Modales rep;
+
+    void SetUp() override {
+        ASSERT_TRUE(dossier.isValid());
+        QFile fichier(dossier.filePath(QStringLiteral("DICO.TXT")));
+        ASSERT_TRUE(fichier.open(QIODevice::WriteOnly));
+        fichier.write("SALE;1\r\nSEL;1\r\nTRAINEES;3\r\nBOL;1\r\n");
+        fichier.close();
+        // The dialogs answered with their own keys: Enter on a message box; in the players
+        // dialog, ALICE typed as first name, the second emptied (she plays alone), Enter.
+        rep.traiter = [](QWidget* w) {
+            if (qobject_cast<QMessageBox*>(w)) {
+                QTest::keyClick(w, Qt::Key_Return);
+            } else if (w->objectName() == QLatin1String("SaisieNoms")) {
+                auto* j1 = w->findChild<QLineEdit*>(QStringLiteral("SaisieJ1"));
+                auto* j2 = w->findChild<QLineEdit*>(QStringLiteral("SaisieJ2"));
+                for (auto* j : {j2, j1}) {
+                    QTest::keyClick(j, Qt::Key_A, Qt::ControlModifier);
+                    QTest::keyClick(j, Qt::Key_Backspace);
+                }
+                QTest::keyClicks(j1, QStringLiteral("alice"));
+                QTest::keyClick(j1, Qt::Key_Return);
+            }
+            return true;
+        };
+    }
+
+    void TearDown() override {
+        f.reset();
+        while (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
+    }
+
+    const lexoba::EtatPartie& Etat() const { return f->Jeu().Etat(); }
+    QLabel* L(const QString& nom) const { return f->findChild<QLabel*>(nom); }
+    QLabel* Lettre(int i) const { return L(QStringLiteral("Lettre%1").arg(i)); }
+    QString Composition() const { return L(QStringLiteral("LabComposition"))->text(); }
+
+    // Shortcuts reach the active window only; the offscreen platform does not give the
+    // activation back to the window when a modal box closes, as a window manager does.
+    void Activer() {
+        f->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
+    }
+};
+
+TEST_F(Clavier, UnePartieAuClavierSeulement) {
+    f = std::make_unique<FenetreEssai>(dossier.filePath(QStringLiteral("DICO.TXT")).toStdString(),
+                                       &hasard);
+    f->ReglerIntervalles(TempoArrete, 1);
+    f->resize(1024, 768);
+    f->show();
+    Activer();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f->Jeu().Dico().NbMotsDico() == 4; }));
+
+    QTest::keyClick(f.get(), Qt::Key_N, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Etat().TempoActif; }));
+    EXPECT_EQ(Etat().NomJoueur1, "ALICE");
+    EXPECT_EQ(rep.Compter(QStringLiteral("ALICE, préparez-vous")), 1);
+    Activer();
+
+    // Board E A U S R N I O L T B C D P E. Z is not on it; é is the first E.
+    QTest::keyClick(f.get(), 'z');
+    QTest::keyClick(f.get(), 's');
+    QTest::keyClick(f.get(), 'A');
+    QTest::keyClick(f.get(), 'l');
+    Taper(f.get(), QStringLiteral("é"));
+    EXPECT_EQ(Composition(), QStringLiteral("SALE"));
+    for (int i : {1, 2, 4, 9}) EXPECT_FALSE(Lettre(i)->isVisible()) << i;
+    EXPECT_TRUE(Lettre(15)->isVisible());
+    QTest::keyClick(f.get(), Qt::Key_Backspace);
+    EXPECT_EQ(Composition(), QStringLiteral("SAL"));
+    EXPECT_TRUE(Lettre(1)->isVisible());
+    QTest::keyClick(f.get(), 'E');
+    QTest::keyClick(f.get(), Qt::Key_Return);
+    EXPECT_EQ(L(QStringLiteral("LabMot1"))->text(), QStringLiteral("SALE"));
+    EXPECT_EQ(Composition(), QString());
+
+    // Ctrl+Enter acts only once the hourglass would take a double-click: from the first tick.
+    QTest::keyClick(f.get(), Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_TRUE(Etat().TempoActif);
+    f->ReglerIntervalles(5, 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Etat().ImaSablierActif; }));
+    f->ReglerIntervalles(TempoArrete, 1);
+    EXPECT_TRUE(f->findChild<QWidget*>(QStringLiteral("ImaSablier"))
+                    ->toolTip()
+                    .contains(QStringLiteral("Ctrl+Entrée")));
+    QTest::keyClick(f.get(), Qt::Key_Return, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Etat().BtSuivantActif; }));
+    EXPECT_EQ(rep.Compter(QStringLiteral("Score réalisé: 4")), 1);
+    EXPECT_EQ(Etat().TotalJoueur1, 4);
+    Activer();
+
+    // Between turns only Enter (on "Au Suivant..."), F1 and Ctrl+N act; a letter does nothing.
+    QTest::keyClick(f.get(), 's');
+    QTest::keyClick(f.get(), Qt::Key_F1);
+    QWidget* aide = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("Aide") && w->isVisible()) aide = w;
+    ASSERT_NE(aide, nullptr);
+    aide->close();
+    Activer();
+    QTest::keyClick(f.get(), Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Etat().TempoActif; }));
+    EXPECT_EQ(Etat().TotalJoueur1, 4);
+    QTest::keyClick(f.get(), 'b');
+    EXPECT_EQ(Composition(), QStringLiteral("B"));
+}
+
+}  // namespace
