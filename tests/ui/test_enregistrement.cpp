@@ -16,8 +16,9 @@
 #include <deque>
 #include <memory>
 
-#include "Modales.h"
 #include "game/Hasard.h"
+#include "tests/support/FenetreEssai.h"
+#include "tests/support/Modales.h"
 
 using namespace lexoba::essai;
 
