@@ -8,12 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "FauxEcran.h"
 #include "game/Clavier.h"
 #include "game/Partie.h"
+#include "tests/support/FauxEcran.h"
+#include "tests/support/HasardImpose.h"
 
 using namespace lexoba;
-using namespace lexoba::test;
+using namespace lexoba::essai;
 using namespace std::chrono_literals;
 
 namespace {

@@ -12,8 +12,9 @@
 #include <QTest>
 #include <memory>
 
-#include "Modales.h"
-#include "tests/core/FauxEcran.h"
+#include "tests/support/FenetreEssai.h"
+#include "tests/support/HasardImpose.h"
+#include "tests/support/Modales.h"
 
 using namespace lexoba::essai;
 
@@ -24,7 +25,7 @@ constexpr int TempoArrete = 3600 * 1000;  // no tick while the test types
 class Clavier : public ::testing::Test {
 protected:
     QTemporaryDir dossier;
-    lexoba::test::HasardImpose hasard{"EAUSRNIOLTBCDPE"};
+    lexoba::essai::HasardImpose hasard{"EAUSRNIOLTBCDPE"};
     std::unique_ptr<FenetreEssai> f;
     Modales rep;
 
