@@ -22,6 +22,7 @@
 #include "ui/BarreDuree.h"
 #include "ui/Etiquette.h"
 #include "ui/Fenetres.h"
+#include "ui/PanneauBilan.h"
 #include "ui/Sablier.h"
 #include "ui/Son.h"
 #include "ui/TAjouter.h"
@@ -96,6 +97,7 @@ TPrincipale::TPrincipale(std::filesystem::path fichierDico, lexoba::Hasard* hasa
     CreerSablier();
     CreerDureeReflexion();
     CreerRaccourcis();
+    panelBilan_ = new PanneauBilan(this);
 
     ajouter_ = new TAjouter(partie_.Dico(), this);
     saisieNoms_ = new TSaisieNoms(this);
@@ -453,6 +455,9 @@ void TPrincipale::Actualiser() {
         dureeReflexion_->setValue(e.DureeReflexion);
     }
 
+    panelBilan_->Montrer(lexoba::LignesBilan(e.Bilan));
+    PlacerBilan();
+
     // Started only when stopped, so that a refresh does not reset the timer's phase.
     if (e.TempoActif != tempo_.isActive()) e.TempoActif ? tempo_.start() : tempo_.stop();
     if (e.TempoAffActif != tempoAff_.isActive())
@@ -533,7 +538,25 @@ void TPrincipale::paintEvent(QPaintEvent*) {
 void TPrincipale::resizeEvent(QResizeEvent* ev) {
     panel_->setGeometry(0, 0, width(), HauteurPanel);
     statusBar_->setGeometry(0, height() - HauteurStatut, width(), HauteurStatut);
+    PlacerBilan();
     QWidget::resizeEvent(ev);
+}
+
+void TPrincipale::PlacerBilan() {
+    // The game area's controls reach x = 635 and y = 443.
+    constexpr int Droite = 650, Dessous = 450, Marge = 8;
+    const bool aDroite = width() >= 1000;
+    panelBilan_->Disposer(aDroite);
+    const QSize voulu = panelBilan_->sizeHint();
+    if (aDroite) {
+        const int bas = height() - HauteurStatut - Marge;
+        panelBilan_->setGeometry(Droite, HauteurPanel + 15, std::min(width() - Droite - Marge, 366),
+                                 std::min(voulu.height(), bas - HauteurPanel - 15));
+    } else {
+        const int bas = height() - HauteurStatut - 2;
+        panelBilan_->setGeometry(Marge, Dessous, width() - 2 * Marge,
+                                 std::min(voulu.height(), bas - Dessous));
+    }
 }
 
 void TPrincipale::showEvent(QShowEvent* ev) {

@@ -23,6 +23,7 @@ class QToolButton;
 namespace lexoba::ui {
 
 class Etiquette;
+class PanneauBilan;
 class Sablier;
 class Son;
 class TAjouter;
@@ -79,6 +80,8 @@ private:
     void CreerSablier();
     void CreerDureeReflexion();
     void CreerRaccourcis();
+    // The review's place: right of the game area, or below it on a narrow screen.
+    void PlacerBilan();
     // A key, acted on as the matching mouse action when the game's state lets it act.
     void Clavier(lexoba::Touche touche, char lettre = 0);
     void Actualiser();
@@ -136,6 +139,7 @@ private:
     Sablier* imaSablier_ = nullptr;
     Etiquette* labTempo_ = nullptr;
     QSlider* dureeReflexion_ = nullptr;
+    PanneauBilan* panelBilan_ = nullptr;
 
     std::optional<int> profondeurForcee_;
     bool active_ = false;          // the start-up steps have run

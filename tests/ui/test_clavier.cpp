@@ -64,6 +64,45 @@ protected:
     QLabel* Lettre(int i) const { return L(QStringLiteral("Lettre%1").arg(i)); }
     QString Composition() const { return L(QStringLiteral("LabComposition"))->text(); }
 
+    // The review of ALICE's turn (SALE in the grid): every line a label named by its text, in a
+    // panel that takes no focus and lies over no other control, right of the game area on a
+    // 1024 x 768 screen and below it on an 800 x 600 one, whole in both.
+    void VerifierBilan() {
+        auto* bilan = f->findChild<QWidget*>(QStringLiteral("PanelBilan"));
+        ASSERT_NE(bilan, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return bilan->isVisible(); }));
+        QStringList lignes;
+        for (auto* l : bilan->findChildren<QLabel*>()) {
+            EXPECT_EQ(l->accessibleName(), l->text());
+            EXPECT_EQ(l->focusPolicy(), Qt::NoFocus);
+            if (l->isVisible()) lignes << l->text();
+        }
+        EXPECT_EQ(bilan->focusPolicy(), Qt::NoFocus);
+        for (const char* attendu :
+             {"Bilan du tour de ALICE", "Lettres : E A U S R N I O L T B C D P E",
+              "SALE : 4 points", "Score du tour : 4 points", "Les mots les plus longs",
+              "TRAINEES (8 lettres)", "ORDY en Difficile : 16 points", "BOL : 3 points"})
+            EXPECT_TRUE(lignes.contains(QString::fromUtf8(attendu))) << attendu;
+        EXPECT_FALSE(lignes.contains(QStringLiteral("Bravo, c'est le plus long !")));
+
+        for (const QSize ecran : {QSize(1024, 768), QSize(800, 600)}) {
+            f->resize(ecran);
+            QApplication::processEvents();
+            const QRect place = bilan->geometry();
+            SCOPED_TRACE(ecran.width());
+            if (ecran.width() >= 1000)
+                EXPECT_GE(place.left(), 650);
+            else
+                EXPECT_GE(place.top(), 450);
+            EXPECT_TRUE(QRect(0, 49, ecran.width(), ecran.height() - 49 - 19).contains(place));
+            EXPECT_GE(place.height(), bilan->sizeHint().height());
+            for (auto* c : f->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                if (c != bilan && c->isVisible() && !c->objectName().isEmpty())
+                    EXPECT_FALSE(c->geometry().intersects(place)) << c->objectName().toStdString();
+        }
+        f->resize(1024, 768);
+    }
+
     // Shortcuts reach the active window only; the offscreen platform does not give the
     // activation back to the window when a modal box closes, as a window manager does.
     void Activer() {
@@ -117,6 +156,7 @@ TEST_F(Clavier, UnePartieAuClavierSeulement) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return Etat().BtSuivantActif; }));
     EXPECT_EQ(rep.Compter(QStringLiteral("Score réalisé: 4")), 1);
     EXPECT_EQ(Etat().TotalJoueur1, 4);
+    VerifierBilan();
     Activer();
 
     // Between turns only Enter (on "Au Suivant..."), F1 and Ctrl+N act; a letter does nothing.
@@ -133,6 +173,12 @@ TEST_F(Clavier, UnePartieAuClavierSeulement) {
     EXPECT_EQ(Etat().TotalJoueur1, 4);
     QTest::keyClick(f.get(), 'b');
     EXPECT_EQ(Composition(), QStringLiteral("B"));
+    EXPECT_TRUE(f->findChild<QWidget*>(QStringLiteral("PanelBilan"))->isVisible());
+
+    // A new game clears the review.
+    QTest::keyClick(f.get(), Qt::Key_N, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Etat().TempoActif; }));
+    EXPECT_FALSE(f->findChild<QWidget*>(QStringLiteral("PanelBilan"))->isVisible());
 }
 
 }  // namespace
