@@ -47,6 +47,7 @@ public:
     void AttendreMessages() override {
         if (partie->Etat().TempoAffActif) partie->TempoAffTimer();
     }
+    void MontrerMotOrdy(const std::function<bool()>&) override {}
     void Curseur(bool) override {}
     void EtatChange() override {
         if (etiquette) etiquette->setText(QString::fromStdString(partie->Etat().LabTempo));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace lexoba {
@@ -45,6 +46,10 @@ public:
     virtual void TraiterMessages() = 0;
     // Waits in the event loop until at least one event has been handled (no busy waiting).
     virtual void AttendreMessages() = 0;
+    // Leaves the computer's word, just shown in the composition, in view for a moment (about a
+    // second on screen), handling events meanwhile without busy waiting; returns sooner once
+    // `assez` is true after an event. A screen that shows nothing returns at once.
+    virtual void MontrerMotOrdy(const std::function<bool()>& assez) = 0;
     // The busy (hourglass) or the default cursor for the whole application.
     virtual void Curseur(bool sablier) = 0;
     // What the window shows has changed: controls, captions, timers.

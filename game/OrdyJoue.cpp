@@ -1,5 +1,6 @@
-// The computer player's move: passes of the search, each playing its word through the same
-// validation as a human, until no word fits or the countdown runs out.
+// The computer player's move: passes of the search, each showing its word for a moment and then
+// playing it through the same validation as a human, until no word fits or the countdown runs
+// out.
 
 #include <chrono>
 
@@ -73,6 +74,11 @@ void Partie::OrdyJoue() {
                 e_.LettreVisible[k] = false;
             }
             Changement();
+            // The word stays in view before it goes into the grid, so that the player can follow
+            // the move. The countdown runs meanwhile; the pause ends when it reaches 0, so that
+            // the tick that ends the turn still comes after the move.
+            ecran_.MontrerMotOrdy([this, tour] { return e_.TempsRestant <= 0 || tour != tour_; });
+            if (tour != tour_) break;
             BtValidationClick();
             ecran_.Curseur(true);
         }

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDeadlineTimer>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QGuiApplication>
@@ -411,6 +412,7 @@ void TPrincipale::Clavier(lexoba::Touche touche, char lettre) {
 void TPrincipale::ReglerIntervalles(int tempoMs, int tempoAffMs) {
     tempo_.setInterval(tempoMs);
     tempoAff_.setInterval(tempoAffMs);
+    pauseOrdyMs_ = std::min(tempoMs, 1000);
 }
 
 void TPrincipale::Actualiser() {
@@ -502,6 +504,17 @@ void TPrincipale::TraiterMessages() { QCoreApplication::processEvents(); }
 
 void TPrincipale::AttendreMessages() {
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+void TPrincipale::MontrerMotOrdy(const std::function<bool()>& assez) {
+    // A timer of its own wakes the wait at the end; the countdown's ticks wake it meanwhile.
+    const QDeadlineTimer fin(pauseOrdyMs_);
+    QTimer reveil;
+    reveil.setSingleShot(true);
+    while (!fin.hasExpired() && !assez()) {
+        reveil.start(static_cast<int>(fin.remainingTime()));
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
 }
 
 void TPrincipale::Curseur(bool sablier) {

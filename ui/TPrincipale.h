@@ -43,8 +43,11 @@ public:
 
     lexoba::Partie& Jeu() { return partie_; }
 
-    // For tests only: faster timers, and the colour depth the screen is said to have.
+    // For tests only: faster timers, and the colour depth the screen is said to have. Faster
+    // timers shorten the time the computer's words stay in view alike (one tick, at most 1 s).
     void ReglerIntervalles(int tempoMs, int tempoAffMs);
+    // For tests only: how long each of the computer's words stays in view (1000 ms).
+    void ReglerPauseOrdy(int ms) { pauseOrdyMs_ = ms; }
     void ReglerProfondeurCouleurs(int bits) { profondeurForcee_ = bits; }
 
     // lexoba::Ecran
@@ -56,6 +59,7 @@ public:
     void JouerSon(const std::string& nom, bool asynchrone) override;
     void TraiterMessages() override;
     void AttendreMessages() override;
+    void MontrerMotOrdy(const std::function<bool()>& assez) override;
     void Curseur(bool sablier) override;
     void EtatChange() override;
 
@@ -141,6 +145,7 @@ private:
     QSlider* dureeReflexion_ = nullptr;
     PanneauBilan* panelBilan_ = nullptr;
 
+    int pauseOrdyMs_ = 1000;
     std::optional<int> profondeurForcee_;
     bool active_ = false;          // the start-up steps have run
     bool curseurSablier_ = false;  // an override cursor is set

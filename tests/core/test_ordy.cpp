@@ -498,4 +498,51 @@ TEST(OrdyEquivalence, CoupEntierDansLaPartie) {
     }
 }
 
+// Each word of the move is shown before it is validated: in the composition, its letters off
+// the board, the grid holding only the words before it; then it goes into the grid.
+TEST(OrdyVisible, ChaqueMotSeMontreAvantDEtreValide) {
+    Jeu j(Plateau, {{"SAL", 1}, {"BLEU", 1}, {"CROISADE", 2}, {"NUL", 1}, {"BUT", 1}}, 3);
+    j.JusquAuTourOrdy();
+    std::vector<std::string> montres;
+    j.ecran.pendantMotOrdy = [&] {
+        const EtatPartie& e = j.E();
+        montres.push_back(e.LabComposition);
+        EXPECT_EQ(j.Grille(e).size(), montres.size() - 1);
+        std::string cachees;
+        for (int k = 1; k <= 15; ++k)
+            if (!e.LettreVisible[k]) cachees += e.Lettres[k];
+        std::string attendues;
+        for (const auto& m : j.Grille(e)) attendues += m;
+        attendues += e.LabComposition;
+        std::sort(cachees.begin(), cachees.end());
+        std::sort(attendues.begin(), attendues.end());
+        EXPECT_EQ(cachees, attendues);
+        EXPECT_FALSE(e.PanelMotActif);
+        EXPECT_FALSE(e.PanelActif);
+    };
+    j.JoueOrdy();
+    EXPECT_EQ(montres, (std::vector<std::string>{"CROISADE", "NUL"}));
+    EXPECT_EQ(j.Grille(j.aLaFin), montres);
+    EXPECT_EQ(j.messageFin, "M:Score réalisé: 16");
+}
+
+// The countdown reaches 0 while a word is in view: the word is still played, the move ends
+// without scoring, and the countdown's next tick ends the turn with it.
+TEST(OrdyVisible, LeTempsFiniPendantQuUnMotSeMontre) {
+    Jeu j(Plateau, {{"SAL", 1}, {"BLEU", 1}, {"CROISADE", 2}}, 3);
+    j.JusquAuTourOrdy();
+    j.ecran.pendantMotOrdy = [&] {
+        if (j.E().LabComposition == "CROISADE") j.partie.EtatPourTests().TempsRestant = 0;
+    };
+    const std::size_t messages = j.ecran.Messages().size();
+    j.partie.BtSuivantClick();
+    EXPECT_EQ(j.ecran.motsOrdyMontres, 1);
+    EXPECT_EQ(j.E().LabMot[1], "CROISADE");
+    EXPECT_EQ(j.E().LabComposition, "");
+    EXPECT_TRUE(j.E().TempoActif);
+    EXPECT_EQ(j.ecran.Messages().size(), messages);
+    j.partie.TempoTimer();
+    EXPECT_EQ(j.ecran.Messages().back(), "Score réalisé: 13");
+}
+
 }  // namespace

@@ -37,6 +37,10 @@ public:
     // Run inside every TraiterMessages (the computer's search, the letter sounds).
     std::function<void()> pendantTraitement;
     int traitements = 0;
+    // Run each time the computer's word is shown before its validation; the pause returns at
+    // once.
+    std::function<void()> pendantMotOrdy;
+    int motsOrdyMontres = 0;
 
     bool curseurSablier = false;
     int changements = 0;
@@ -75,6 +79,10 @@ public:
     void TraiterMessages() override {
         ++traitements;
         if (pendantTraitement) pendantTraitement();
+    }
+    void MontrerMotOrdy(const std::function<bool()>&) override {
+        ++motsOrdyMontres;
+        if (pendantMotOrdy) pendantMotOrdy();
     }
     // The reveal waits here: one tick of whichever timer runs.
     void AttendreMessages() override {
