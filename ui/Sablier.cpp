@@ -14,9 +14,6 @@ constexpr int ImageDepart = EtatPartie::ImageDepart;
 
 Sablier::Sablier(QWidget* parent) : QWidget(parent) {
     setFixedSize(TailleImage);
-    for (int f = 0; f < 8; ++f)
-        images_[f] = ImageSvg(QStringLiteral(":/images/sablier%1.svg").arg(f), TailleImage);
-    depart_ = ImageSvg(QStringLiteral(":/images/sablier_depart.svg"), TailleImage);
     setAccessibleName(QStringLiteral("Sablier"));
     MontrerImage(ImageDepart);
 }
@@ -34,7 +31,17 @@ void Sablier::paintEvent(QPaintEvent*) {
     QPainter p(this);
     // A fresh white picture each time; the frame covers all but its top and left pixel rows.
     p.fillRect(rect(), Blanc);
-    p.drawPixmap(1, 1, image_ == ImageDepart ? depart_ : images_[image_]);
+    p.drawPixmap(1, 1, Rendu(image_));
+}
+
+const QPixmap& Sablier::Rendu(int image) {
+    // Each picture is rendered the first time it shows, so that start-up renders only one.
+    QPixmap& rendu = image == ImageDepart ? depart_ : images_[image];
+    if (rendu.isNull())
+        rendu = ImageSvg(image == ImageDepart ? QStringLiteral(":/images/sablier_depart.svg")
+                                              : QStringLiteral(":/images/sablier%1.svg").arg(image),
+                         TailleImage);
+    return rendu;
 }
 
 void Sablier::mousePressEvent(QMouseEvent* ev) { ev->accept(); }

@@ -28,6 +28,8 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* ev) override;
 
 private:
+    const QPixmap& Rendu(int image);
+
     std::array<QPixmap, 8> images_;  // ImaListSablier
     QPixmap depart_;
     int image_ = EtatPartie::ImageDepart;

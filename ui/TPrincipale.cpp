@@ -100,11 +100,9 @@ TPrincipale::TPrincipale(std::filesystem::path fichierDico, lexoba::Hasard* hasa
     CreerRaccourcis();
     panelBilan_ = new PanneauBilan(this);
 
-    ajouter_ = new TAjouter(partie_.Dico(), this);
-    saisieNoms_ = new TSaisieNoms(this);
-    apropos_ = new TApropos(this);
-    son_ = new Son(this);
     GarderFenetresVisibles(this);
+    // Clicks and keys wait for the start-up steps, which follow the first paint.
+    qApp->installEventFilter(this);
 
     Actualiser();
 }
@@ -492,12 +490,12 @@ lexoba::ChoixEchecEnregistrement TPrincipale::EchecEnregistrement(const std::str
                         : ChoixEchecEnregistrement::ContinuerAJouer;
 }
 
-void TPrincipale::OuvrirEditeurDico() { ajouter_->exec(); }
+void TPrincipale::OuvrirEditeurDico() { Ajouter().exec(); }
 
-lexoba::ChoixJoueurs TPrincipale::SaisirNoms() { return saisieNoms_->Saisir(); }
+lexoba::ChoixJoueurs TPrincipale::SaisirNoms() { return SaisieNoms().Saisir(); }
 
 void TPrincipale::JouerSon(const std::string& nom, bool asynchrone) {
-    son_->JouerSon(QString::fromUtf8(nom), asynchrone);
+    Sons().JouerSon(QString::fromUtf8(nom), asynchrone);
 }
 
 void TPrincipale::TraiterMessages() { QCoreApplication::processEvents(); }
@@ -537,10 +535,16 @@ void TPrincipale::Valider() {
 
 void TPrincipale::BtAjoutClick() {
     // The countdown goes on while the editor is open from the toolbar.
-    ajouter_->exec();
+    Ajouter().exec();
 }
 
 void TPrincipale::paintEvent(QPaintEvent*) {
+    // The start-up steps run once, right after the window is first painted, so that the player
+    // sees it at once and any message box of start-up comes over it.
+    if (!dessine_) {
+        dessine_ = true;
+        QTimer::singleShot(0, this, &TPrincipale::ApresPremierDessin);
+    }
     QPainter p(this);
     const int l = width();
     const int h = height();
@@ -572,14 +576,53 @@ void TPrincipale::PlacerBilan() {
     }
 }
 
-void TPrincipale::showEvent(QShowEvent* ev) {
-    QWidget::showEvent(ev);
-    // The start-up steps run once, when the window first shows; dialogs closing later do not
-    // count. Posted, so that the window is on screen before any message box.
-    if (!active_) {
-        active_ = true;
-        QTimer::singleShot(0, this, &TPrincipale::FormActivate);
+void TPrincipale::ApresPremierDessin() {
+    Ajouter();
+    SaisieNoms();
+    Apropos();
+    Sons();
+    active_ = true;
+    qApp->removeEventFilter(this);
+    FormActivate();
+}
+
+TAjouter& TPrincipale::Ajouter() {
+    if (!ajouter_) ajouter_ = new TAjouter(partie_.Dico(), this);
+    return *ajouter_;
+}
+
+TSaisieNoms& TPrincipale::SaisieNoms() {
+    if (!saisieNoms_) saisieNoms_ = new TSaisieNoms(this);
+    return *saisieNoms_;
+}
+
+TApropos& TPrincipale::Apropos() {
+    if (!apropos_) apropos_ = new TApropos(this);
+    return *apropos_;
+}
+
+Son& TPrincipale::Sons() {
+    if (!son_) son_ = new Son(this);
+    return *son_;
+}
+
+bool TPrincipale::eventFilter(QObject* objet, QEvent* ev) {
+    // Until the start-up steps have run, the window's controls take no click nor key.
+    switch (ev->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::Wheel:
+            if (auto* w = qobject_cast<QWidget*>(objet); !active_ && w && w->window() == this)
+                return true;
+            break;
+        default:
+            break;
     }
+    return QWidget::eventFilter(objet, ev);
 }
 
 void TPrincipale::FormActivate() {
@@ -606,13 +649,13 @@ void TPrincipale::FormActivate() {
 void TPrincipale::BtQuitterClick() {
     // A failed save the player did not give up goes back to the game as it was.
     if (partie_.Quitter() == lexoba::Sortie::Annulee) return;
-    apropos_->exec();
+    Apropos().exec();
     Fin(0);
 }
 
 bool TPrincipale::FermeturePossible() const {
     // Not while the draw or the computer's turn runs its nested loop, nor under a message box.
-    return partie_.Etat().PanelActif && !QApplication::activeModalWidget();
+    return active_ && partie_.Etat().PanelActif && !QApplication::activeModalWidget();
 }
 
 void TPrincipale::closeEvent(QCloseEvent* ev) {

@@ -69,11 +69,19 @@ protected:
 
     void paintEvent(QPaintEvent* ev) override;
     void resizeEvent(QResizeEvent* ev) override;
-    void showEvent(QShowEvent* ev) override;
     void closeEvent(QCloseEvent* ev) override;
     void keyPressEvent(QKeyEvent* ev) override;
+    bool eventFilter(QObject* objet, QEvent* ev) override;
 
 private:
+    // What the first paint does not need, made right after it or when first asked for: the
+    // dialogs and the sound player.
+    void ApresPremierDessin();
+    TAjouter& Ajouter();
+    TSaisieNoms& SaisieNoms();
+    TApropos& Apropos();
+    Son& Sons();
+
     // One builder per part of the window.
     void CreerBarreOutils();
     void CreerBarreEtat();
@@ -147,6 +155,7 @@ private:
 
     int pauseOrdyMs_ = 1000;
     std::optional<int> profondeurForcee_;
+    bool dessine_ = false;         // the window has been painted once
     bool active_ = false;          // the start-up steps have run
     bool curseurSablier_ = false;  // an override cursor is set
     bool termine_ = false;
