@@ -2,7 +2,8 @@
 //  1. processor time while the fifteen letters are revealed with the real 1000 ms timer, against
 //     the same wall time with the window idle, and against the draw's wait turned into a busy
 //     loop (processEvents() without WaitForMoreEvents) for a short time;
-//  2. processor time while a human turn's countdown ticks with nobody playing;
+//  2. processor time while a human turn's countdown ticks with nobody playing, and while the
+//     computer's words stay in view, one after the other, in its move that follows;
 //  3. memory of the started window with an empty, the default and a full (90000 words) DICO.TXT;
 //  4. time from the launch of the program to its first painted window.
 // A bare Qt window with one label, launched the same way, is the baseline of 3 and 4.
@@ -124,6 +125,18 @@ public:
     void EtatChange() override {
         TPrincipale::EtatChange();
         if (surChangement) surChangement();
+    }
+
+    // The computer's words in view: the points before and after each one's pause.
+    std::vector<std::pair<Point, Point>> pauses;
+    bool sansMessages = false;  // the move's end shows no box, so that nothing waits for a click
+    void MontrerMotOrdy(const std::function<bool()>& assez) override {
+        const Point debut;
+        TPrincipale::MontrerMotOrdy(assez);
+        pauses.emplace_back(debut, Point());
+    }
+    void Message(const std::string& texte) override {
+        if (!sansMessages) TPrincipale::Message(texte);
     }
 
 protected:
@@ -416,6 +429,19 @@ int Parent(int argc, char** argv) {
     Patienter(DureeTourMs);
     tour.push_back(Point());
     fenetre->surChangement = nullptr;
+
+    // The computer's move on the same board at Difficile, its words in view one after the other.
+    fenetre->sansMessages = true;
+    fenetre->Jeu().BtDifficileClick();
+    {
+        QEventLoop boucle;
+        QTimer::singleShot(0, [&] {
+            fenetre->Jeu().OrdyJoue();
+            boucle.quit();
+        });
+        boucle.exec();
+    }
+    const std::vector<std::pair<Point, Point>> pauses = fenetre->pauses;
     fenetre.reset();
 
     // The same draw with a busy wait, cut after a short time as a new game would cut it.
@@ -474,12 +500,32 @@ int Parent(int argc, char** argv) {
     ligne("dévoilement des 15 lettres", tirage, aTirage.c_str());
     ligne("tour humain, personne ne joue", tour, "");
     ligne("attente active (référence haute)", boucleActive, aActive.c_str());
+    double murPauses = 0, cpuPauses = 0, commutationsPauses = 0;
+    std::vector<double> chargesPauses;
+    for (const auto& [a, b] : pauses) {
+        murPauses += b.mur - a.mur;
+        cpuPauses += b.cpu - a.cpu;
+        commutationsPauses += static_cast<double>(b.commutations - a.commutations);
+        chargesPauses.push_back(Charge(a, b));
+    }
+    const double chargePauses = murPauses > 0 ? cpuPauses / murPauses : 0;
+    if (!pauses.empty()) {
+        const Resume r = Resumer(chargesPauses);
+        std::printf(
+            "| mots d'ORDY montrés (%zu) | %.2f s | %.1f ms | %.3f %% | %.3f %% [%.3f-%.3f] "
+            "| %.1f | |\n",
+            pauses.size(), murPauses, cpuPauses * 1000, chargePauses * 100, r.mediane * 100,
+            r.min * 100, r.max * 100, commutationsPauses / murPauses);
+    }
 
     const double base = total(repos);
     std::printf(
         "\nRapports : dévoilement / repos = %.2f ; tour / repos = %.2f ; attente active / "
         "dévoilement = %.0f\n",
         total(tirage) / base, total(tour) / base, total(boucleActive) / total(tirage));
+    if (!pauses.empty())
+        std::printf("Mots d'ORDY montrés / repos = %.2f ; attente active / mots montrés = %.0f\n",
+                    chargePauses / base, total(boucleActive) / chargePauses);
     return 0;
 }
 

@@ -144,8 +144,7 @@ std::array<std::vector<std::string>, 3> LignesBilan(const BilanTour& b) {
     tour.push_back(lettres);
     if (b.motsJoues.empty()) tour.push_back("Aucun mot dans la grille");
     for (const auto& m : b.motsJoues) tour.push_back(LigneMot(m));
-    tour.push_back("Score du tour : " + Points(b.score) +
-                   (b.superBonus ? " avec le SUPER BONUS" : ""));
+    tour.push_back("Score du tour : " + Points(b.score) + (b.superBonus ? ", SUPER BONUS" : ""));
 
     auto& longs = l[1];
     longs.push_back("Les mots les plus longs");
@@ -156,7 +155,7 @@ std::array<std::vector<std::string>, 3> LignesBilan(const BilanTour& b) {
 
     auto& ordy = l[2];
     ordy.push_back("ORDY en Difficile : " + Points(b.scoreOrdy) +
-                   (b.superBonusOrdy ? " avec le SUPER BONUS" : ""));
+                   (b.superBonusOrdy ? ", SUPER BONUS" : ""));
     if (b.motsOrdy.empty()) ordy.push_back("Aucun mot");
     for (const auto& m : b.motsOrdy) ordy.push_back(LigneMot(m));
     return l;

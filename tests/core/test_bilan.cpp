@@ -215,7 +215,7 @@ TEST(Bilan, UnePartiePublieLeBilanDeChaqueTour) {
     partie.TempoTimer();
     partie.ImaSablierDblClick();
     EXPECT_TRUE(e.Bilan.superBonus);
-    EXPECT_EQ(LignesBilan(e.Bilan)[0].back(), "Score du tour : 15 points avec le SUPER BONUS");
+    EXPECT_EQ(LignesBilan(e.Bilan)[0].back(), "Score du tour : 15 points, SUPER BONUS");
 
     partie.BtNouvelleClick();
     EXPECT_FALSE(e.Bilan.present);

@@ -96,6 +96,8 @@ protected:
                 EXPECT_GE(place.top(), 450);
             EXPECT_TRUE(QRect(0, 49, ecran.width(), ecran.height() - 49 - 19).contains(place));
             EXPECT_GE(place.height(), bilan->sizeHint().height());
+            for (auto* l : bilan->findChildren<QLabel*>())
+                EXPECT_GE(l->width(), l->sizeHint().width()) << l->text().toStdString();
             for (auto* c : f->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
                 if (c != bilan && c->isVisible() && !c->objectName().isEmpty())
                     EXPECT_FALSE(c->geometry().intersects(place)) << c->objectName().toStdString();
