@@ -27,6 +27,7 @@ PanneauBilan::PanneauBilan(QWidget* parent) : QFrame(parent) {
     setAccessibleName(QStringLiteral("Bilan du tour"));
     parties_ = new QBoxLayout(QBoxLayout::TopToBottom, this);
     parties_->setSpacing(12);
+    parties_->setContentsMargins(8, 8, 8, 8);
     for (auto& c : colonnes_) {
         c = new QVBoxLayout;
         c->setSpacing(0);
@@ -37,12 +38,14 @@ PanneauBilan::PanneauBilan(QWidget* parent) : QFrame(parent) {
 }
 
 void PanneauBilan::Montrer(const std::array<std::vector<std::string>, 3>& lignes) {
+    bool change = false;
     for (std::size_t p = 0; p < 3; ++p) {
         QStringList textes;
         for (const auto& l : lignes[p]) textes << QString::fromUtf8(l);
         QStringList actuels;
         for (QLabel* l : labels_[p]) actuels << l->text();
         if (textes == actuels) continue;
+        change = true;
         for (QLabel* l : labels_[p]) delete l;
         labels_[p].clear();
         for (int i = 0; i < textes.size(); ++i) {
@@ -51,9 +54,12 @@ void PanneauBilan::Montrer(const std::array<std::vector<std::string>, 3>& lignes
             l->setAccessibleName(textes[i]);
             Couleurs(l, CouleurLigne(i, textes[i]));
             colonnes_[p]->insertWidget(i, l);
+            // Shown now, not by the layout's queued call: the panel's size is read at once.
+            l->show();
             labels_[p].push_back(l);
         }
     }
+    if (!change) return;
     Polices();
     setVisible(!labels_[0].empty());
 }
@@ -64,17 +70,20 @@ void PanneauBilan::Polices() {
         for (std::size_t i = 0; i < partie.size(); ++i)
             partie[i]->setFont(Police(
                 Tnr, pixels, i == 0 || partie[i]->text().startsWith(QStringLiteral("Bravo"))));
+    // The size hint is read at once to place the panel: the nested layouts must take the new
+    // lines and fonts into account now, not at the next layout request.
+    parties_->invalidate();
+    parties_->activate();
 }
 
 void PanneauBilan::Disposer(bool aDroite) {
-    if (aDroite != aDroite_) {
-        aDroite_ = aDroite;
-        parties_->setDirection(aDroite ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
-        parties_->setSpacing(aDroite ? 12 : 16);
-        Polices();
-    }
+    if (aDroite == aDroite_) return;
+    aDroite_ = aDroite;
+    parties_->setDirection(aDroite ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+    parties_->setSpacing(aDroite ? 12 : 16);
     const int marge = aDroite ? 8 : 4;
     parties_->setContentsMargins(marge, marge, marge, marge);
+    Polices();
 }
 
 }  // namespace lexoba::ui

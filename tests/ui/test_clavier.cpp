@@ -96,8 +96,11 @@ protected:
                 EXPECT_GE(place.top(), 450);
             EXPECT_TRUE(QRect(0, 49, ecran.width(), ecran.height() - 49 - 19).contains(place));
             EXPECT_GE(place.height(), bilan->sizeHint().height());
-            for (auto* l : bilan->findChildren<QLabel*>())
+            // Every line whole: neither cut at its end nor squeezed under the next one.
+            for (auto* l : bilan->findChildren<QLabel*>()) {
                 EXPECT_GE(l->width(), l->sizeHint().width()) << l->text().toStdString();
+                EXPECT_GE(l->height(), l->sizeHint().height()) << l->text().toStdString();
+            }
             for (auto* c : f->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
                 if (c != bilan && c->isVisible() && !c->objectName().isEmpty())
                     EXPECT_FALSE(c->geometry().intersects(place)) << c->objectName().toStdString();
@@ -176,6 +179,25 @@ TEST_F(Clavier, UnePartieAuClavierSeulement) {
     QTest::keyClick(f.get(), 'b');
     EXPECT_EQ(Composition(), QStringLiteral("B"));
     EXPECT_TRUE(f->findChild<QWidget*>(QStringLiteral("PanelBilan"))->isVisible());
+
+    // The second turn's review replaces the first, every line in view and whole.
+    QTest::keyClick(f.get(), Qt::Key_Backspace);
+    f->ReglerIntervalles(5, 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Etat().ImaSablierActif; }));
+    f->ReglerIntervalles(TempoArrete, 1);
+    QTest::keyClick(f.get(), Qt::Key_Return, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Etat().BtSuivantActif; }));
+    auto* bilan = f->findChild<QWidget*>(QStringLiteral("PanelBilan"));
+    QStringList lignes;
+    for (auto* l : bilan->findChildren<QLabel*>()) {
+        EXPECT_TRUE(l->isVisible()) << l->text().toStdString();
+        EXPECT_GE(l->height(), l->sizeHint().height()) << l->text().toStdString();
+        lignes << l->text();
+    }
+    EXPECT_TRUE(lignes.contains(QStringLiteral("Aucun mot dans la grille")));
+    EXPECT_FALSE(lignes.contains(QStringLiteral("SALE : 4 points")));
+    EXPECT_GE(bilan->height(), bilan->sizeHint().height());
+    Activer();
 
     // A new game clears the review.
     QTest::keyClick(f.get(), Qt::Key_N, Qt::ControlModifier);
