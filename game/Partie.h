@@ -8,12 +8,15 @@
 // (Correction) and presses Validation (BtValidationClick): a word the store holds goes into the
 // grid (MAJListe); a missing one leads to the Yes/No question and perhaps the dictionary editor,
 // with the countdown paused. Each tick of Tempo (TempoTimer) shows the seconds and the hourglass
-// frame; at zero, or at a double-click on the hourglass, AffScores scores the grid, credits the
-// active player, passes the turn, runs the end-of-game check Fin and clears the board. "Au
-// Suivant..." (BtSuivantClick) draws again and, when "ORDY" is to play, runs its whole move
-// (OrdyJoue). The screen is asked for something (a message, the question, a dialog, pending
-// events) in the middle of these steps; timer ticks run inside those calls, so after each one the
-// code checks that its turn is still the turn in progress before it goes on.
+// frame; at zero, or at a double-click on the hourglass, AffScores scores the grid, shows the
+// score, publishes the turn's review (Bilan) once that box is closed, credits the active player,
+// passes the turn, runs the end-of-game check Fin and clears the board. "Au Suivant..."
+// (BtSuivantClick) draws again and, when "ORDY" is to play, runs its whole move (OrdyJoue), which
+// leaves each word in view a moment before validating it. Keys act through the table of
+// game/Clavier.h, as the matching clicks would. The screen is asked for something (a message, the
+// question, a dialog, pending events) in the middle of these steps; timer ticks run inside those
+// calls, so after each one the code checks that its turn is still the turn in progress before it
+// goes on.
 
 #include <array>
 #include <chrono>
