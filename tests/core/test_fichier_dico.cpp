@@ -111,6 +111,26 @@ constexpr auto PourTous =
 constexpr auto DossierFerme =
     LectureSeule | fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
 
+// A tmpfs mounted on a new folder for the length of a test, unmounted at the end; monte() is
+// false where this machine does not let the test mount one.
+class Tmpfs {
+public:
+    Tmpfs(const fs::path& point, const char* options) : point_(point) {
+        fs::create_directory(point_);
+        monte_ = ::mount("tmpfs", point_.c_str(), "tmpfs", 0, options) == 0;
+    }
+    ~Tmpfs() {
+        if (monte_) ::umount(point_.c_str());
+    }
+    Tmpfs(const Tmpfs&) = delete;
+    Tmpfs& operator=(const Tmpfs&) = delete;
+    bool monte() const { return monte_; }
+
+private:
+    fs::path point_;
+    bool monte_ = false;
+};
+
 class FichierDicoTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -479,13 +499,8 @@ TEST_F(FichierDicoTest, EcrireToutSignaleUnPeripheriquePlein) {
 // A real full disk: a tiny tmpfs (needs the right to mount, as in the test container).
 TEST_F(FichierDicoTest, DisquePleinLaisseLAncienFichierIntact) {
     const fs::path point = dossier_ / "petit_disque";
-    fs::create_directory(point);
-    if (::mount("tmpfs", point.c_str(), "tmpfs", 0, "size=16k") != 0)
-        GTEST_SKIP() << "montage d'un tmpfs impossible ici";
-    struct Demonter {
-        fs::path p;
-        ~Demonter() { ::umount(p.c_str()); }
-    } demonter{point};
+    const Tmpfs disque(point, "size=16k");
+    if (!disque.monte()) GTEST_SKIP() << "montage d'un tmpfs impossible ici";
 
     const fs::path chemin = point / "DICO.TXT";
     const std::string ancien = "ANCIEN;1\r\n";
@@ -503,13 +518,8 @@ TEST_F(FichierDicoTest, DisquePleinLaisseLAncienFichierIntact) {
 // A read-only filesystem: the file is protected, whatever its mode says.
 TEST_F(FichierDicoTest, SystemeDeFichiersEnLectureSeule) {
     const fs::path point = dossier_ / "disque_protege";
-    fs::create_directory(point);
-    if (::mount("tmpfs", point.c_str(), "tmpfs", 0, "size=64k") != 0)
-        GTEST_SKIP() << "montage d'un tmpfs impossible ici";
-    struct Demonter {
-        fs::path p;
-        ~Demonter() { ::umount(p.c_str()); }
-    } demonter{point};
+    const Tmpfs disque(point, "size=64k");
+    if (!disque.monte()) GTEST_SKIP() << "montage d'un tmpfs impossible ici";
     const fs::path chemin = point / "DICO.TXT";
     Poser(chemin, "ANCIEN;1\r\n");
     ASSERT_EQ(::mount("tmpfs", point.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, "size=64k"), 0);
@@ -659,14 +669,9 @@ TEST_F(FichierDicoTest, EchecDeLaReecritureSurPlaceRemetLAncienContenu) {
 // The same on a disk that fills up for real during the rewrite in place.
 TEST_F(FichierDicoTest, DisquePleinPendantLaReecritureSurPlace) {
     const fs::path point = dossier_ / "petit_disque";
-    fs::create_directory(point);
     // The disk's root folder belongs to root and is closed to others.
-    if (::mount("tmpfs", point.c_str(), "tmpfs", 0, "size=16k,mode=0755") != 0)
-        GTEST_SKIP() << "montage d'un tmpfs impossible ici";
-    struct Demonter {
-        fs::path p;
-        ~Demonter() { ::umount(p.c_str()); }
-    } demonter{point};
+    const Tmpfs disque(point, "size=16k,mode=0755");
+    if (!disque.monte()) GTEST_SKIP() << "montage d'un tmpfs impossible ici";
     const fs::path chemin = point / "DICO.TXT";
     const std::string ancien = "ANCIEN;1\r\n";
     Poser(chemin, ancien);

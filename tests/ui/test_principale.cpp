@@ -481,8 +481,11 @@ TEST_F(Principale, DureeGriseePendantUnePartie) {
     const auto [poigneeInactive, reperesInactifs] = couleurs();
     EXPECT_TRUE(gris(poigneeInactive)) << poigneeInactive.name().toStdString();
     EXPECT_EQ(reperesInactifs.size(), 2);
-    for (QRgb c : reperesInactifs)
-        if (c != marine) EXPECT_TRUE(gris(QColor(c))) << QColor(c).name().toStdString();
+    for (QRgb c : reperesInactifs) {
+        if (c != marine) {
+            EXPECT_TRUE(gris(QColor(c))) << QColor(c).name().toStdString();
+        }
+    }
 }
 
 TEST_F(Principale, UnNomLongResteAGaucheDeSonTotal) {
