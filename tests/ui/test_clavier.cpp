@@ -101,9 +101,11 @@ protected:
                 EXPECT_GE(l->width(), l->sizeHint().width()) << l->text().toStdString();
                 EXPECT_GE(l->height(), l->sizeHint().height()) << l->text().toStdString();
             }
-            for (auto* c : f->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-                if (c != bilan && c->isVisible() && !c->objectName().isEmpty())
+            for (auto* c : f->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                if (c != bilan && c->isVisible() && !c->objectName().isEmpty()) {
                     EXPECT_FALSE(c->geometry().intersects(place)) << c->objectName().toStdString();
+                }
+            }
         }
         f->resize(1024, 768);
     }

@@ -539,7 +539,9 @@ TEST_F(Editeur, LeGroupeDesNiveauxMontreTroisBoutonsEntiers) {
             r->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, r);
         EXPECT_TRUE(r->rect().contains(marque));
         EXPECT_LE(QFontMetrics(r->font()).height(), r->height());
-        if (i > 0) EXPECT_LE(Niveau(i - 1)->geometry().right(), r->x());
+        if (i > 0) {
+            EXPECT_LE(Niveau(i - 1)->geometry().right(), r->x());
+        }
     }
 }
 
