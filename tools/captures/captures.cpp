@@ -1,5 +1,6 @@
-// Makes the two screenshots of docs/: the window at start-up, and a game in progress (two words
-// in the grid, part of a third composed, the hourglass half run). Played on the offscreen
+// Makes the three screenshots of docs/: the window at start-up, a game in progress (two words in
+// the grid, part of a third composed, letters left on the board, the hourglass half run), and the
+// review of that turn once it has ended. Played on the offscreen
 // platform at 1024 x 768 with the default dictionary and a fixed draw, so that the pictures
 // only change when the window does.
 //
@@ -30,8 +31,9 @@ int Echec(const char* quoi) {
     return 1;
 }
 
-// The two longest words of the store (7 letters at most) that the drawn letters allow, played;
-// then the first three letters of a third, or two free letters when there is none.
+// The two longest words of the store (5 letters at most, so that letters stay on the board) that
+// the drawn letters allow, played; then the first three letters of a third, or two free letters
+// when there is none.
 bool Jouer(FenetreEssai& f) {
     const auto& e = f.Jeu().Etat();
     const auto& dico = f.Jeu().Dico();
@@ -48,7 +50,7 @@ bool Jouer(FenetreEssai& f) {
         std::string meilleur;
         for (int i = 1; i <= dico.NbMotsDico(); ++i) {
             const std::string& m = dico.MotsDico(i);
-            if (m.size() > meilleur.size() && m.size() <= 7 && possible(m)) meilleur = m;
+            if (m.size() > meilleur.size() && m.size() <= 5 && possible(m)) meilleur = m;
         }
         if (meilleur.empty()) {
             for (int i = 1, n = 0; i <= 15 && n < 2; ++i) {
@@ -103,5 +105,13 @@ int main(int argc, char** argv) {
     QTest::qWait(20);
     if (!f.grab().save(sortie + QStringLiteral("/ecran-partie.png")))
         return Echec("ecran-partie.png non écrit");
+
+    // The turn ends early; its review shows once "Score réalisé" is closed.
+    f.Jeu().ImaSablierDblClick();
+    if (!QTest::qWaitFor([&] { return f.Jeu().Etat().Bilan.present; }))
+        return Echec("le bilan du tour ne s'affiche pas");
+    QTest::qWait(20);
+    if (!f.grab().save(sortie + QStringLiteral("/ecran-bilan.png")))
+        return Echec("ecran-bilan.png non écrit");
     return 0;
 }
