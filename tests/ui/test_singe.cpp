@@ -155,7 +155,8 @@ private:
     void Pulsation() {
         if (occupe_) return;
         occupe_ = true;
-        QTimer::singleShot(0, [this] {
+        // The call is tied to the pulse timer, so that none outlives the monkey.
+        QTimer::singleShot(0, &pouls_, [this] {
             occupe_ = false;
             // A pause holds back the clicks on the window, not the answer to a box that the
             // countdown opens meanwhile.
