@@ -63,7 +63,7 @@ void Partie::OrdyJoue() {
             plateau.libres[k] = e_.LettresLibres[k];
         }
         const CoupOrdy coup =
-            ChercheCoupOrdy(dico_, plateau, n, e_.Niveau, e_.LimiteLongueur, horloge, &memoire);
+            ChercheCoupOrdy(Dico(), plateau, n, e_.Niveau, e_.LimiteLongueur, horloge, &memoire);
         if (tour != tour_) break;
         motTrouve = !coup.mot.empty();
         if (motTrouve && e_.TempsRestant > 0) {

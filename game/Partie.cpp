@@ -9,6 +9,11 @@ namespace lexoba {
 Partie::Partie(Ecran& ecran, Hasard& hasard, std::filesystem::path fichierDico)
     : ecran_(ecran), hasard_(hasard), fichier_(std::move(fichierDico)) {}
 
+Dictionnaire& Partie::Stock() const {
+    if (!dico_) dico_ = std::make_unique<Dictionnaire>();
+    return *dico_;
+}
+
 // ---------------------------------------------------------------------------------------------
 // Start-up and quit
 
@@ -49,8 +54,8 @@ Sortie Partie::EnregistrerPourQuitter() {
 
 bool Partie::LectDico() {
     ecran_.Curseur(true);
-    dico_.Vider();
-    switch (fichier_.Lire(dico_)) {
+    Dico().Vider();
+    switch (fichier_.Lire(Dico())) {
         case FichierDico::Lecture::Ok:
             break;
         case FichierDico::Lecture::Ouverture:
@@ -73,7 +78,7 @@ bool Partie::LectDico() {
 
 bool Partie::EcritDico() {
     ecran_.Curseur(true);
-    const bool ok = fichier_.Ecrire(dico_);
+    const bool ok = fichier_.Ecrire(Dico());
     ecran_.Curseur(false);
     return ok;
 }
@@ -263,7 +268,7 @@ void Partie::MAJListe() {
 // ---------------------------------------------------------------------------------------------
 // Validation and scoring
 
-bool Partie::Verif_Dico() const { return dico_.ChercheMot(e_.LabComposition) != 0; }
+bool Partie::Verif_Dico() const { return Dico().ChercheMot(e_.LabComposition) != 0; }
 
 void Partie::RendreComposition() {
     while (!e_.LabComposition.empty()) Correction();
@@ -320,7 +325,7 @@ void Partie::AffScores() {
     e_.BtValidationActif = false;
     Changement();
     const int s = CalculScore();
-    BilanTour bilan = CalculeBilan(dico_, e_.Lettres, e_.LabMot, NbLettresRestantes());
+    BilanTour bilan = CalculeBilan(Dico(), e_.Lettres, e_.LabMot, NbLettresRestantes());
     bilan.joueur = e_.JoueurActif;
     ecran_.Message("Score réalisé: " + std::to_string(s));
     // The review shows once the score has been read.

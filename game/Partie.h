@@ -22,6 +22,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "dictionary/Dictionnaire.h"
@@ -124,8 +125,10 @@ public:
     const EtatPartie& Etat() const { return e_; }
     // Tests only: sets up a position that play cannot reach (a sixth word for a full grid).
     EtatPartie& EtatPourTests() { return e_; }
-    Dictionnaire& Dico() { return dico_; }
-    const Dictionnaire& Dico() const { return dico_; }
+    // The store (90 000 entries, some 6 MB) is made when first needed, the dictionary's load at
+    // start-up, so that the window is shown before it is filled.
+    Dictionnaire& Dico() { return Stock(); }
+    const Dictionnaire& Dico() const { return Stock(); }
 
     // Start-up once the window is first active: loads the dictionary, sets the level Facile,
     // clears the pause and greets. False when the program must end (the file cannot be read).
@@ -207,10 +210,12 @@ private:
     void ChangeNiveau(const NiveauJeu& n);
     // Ends the turn at once: the hourglass runs out and the grid is scored.
     void ArreterDecompte();
+    // The store, made on the first call.
+    Dictionnaire& Stock() const;
 
     Ecran& ecran_;
     Hasard& hasard_;
-    Dictionnaire dico_;
+    mutable std::unique_ptr<Dictionnaire> dico_;  // see Dico()
     FichierDico fichier_;
     EtatPartie e_;
     unsigned long tour_ = 0;
