@@ -2,11 +2,14 @@
 
 #include <QApplication>
 #include <QFrame>
+#include <QIconEngine>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QStyleFactory>
+#include <QStyleOption>
 #include <QSvgRenderer>
 #include <QToolTip>
 
@@ -91,12 +94,70 @@ QPixmap ImageSvg(const QString& chemin, QSize taille) {
     return image;
 }
 
+namespace {
+
+// An SVG icon read when it is first drawn. Qt's own SVG icon reads each file once more as it is
+// added, to check it, which made the toolbar's pictures cost twice before the window showed.
+// The pixmaps are those Qt's icon gives for these square pictures: the picture fitted into the
+// asked size, then, unless the mode has its own picture, the style's treatment for the mode.
+class IconeSvg : public QIconEngine {
+public:
+    IconeSvg(QString normal, QString grise)
+        : normal_(std::move(normal)), grise_(std::move(grise)) {}
+
+    QIconEngine* clone() const override { return new IconeSvg(*this); }
+
+    QPixmap pixmap(const QSize& taille, QIcon::Mode mode, QIcon::State) override {
+        const bool grisee = mode == QIcon::Disabled && !grise_.isEmpty();
+        const QString& fichier = grisee ? grise_ : normal_;
+        const QString cle = QStringLiteral("lexoba_icone_%1_%2_%3_%4")
+                                .arg(fichier)
+                                .arg(taille.width())
+                                .arg(taille.height())
+                                .arg(static_cast<int>(mode));
+        QPixmap image;
+        if (QPixmapCache::find(cle, &image)) return image;
+        QSvgRenderer rendu(fichier);
+        if (!rendu.isValid()) return image;
+        QSize place = rendu.defaultSize();
+        if (!place.isNull()) place.scale(taille, Qt::KeepAspectRatio);
+        if (place.isEmpty()) return image;
+        image = QPixmap(place);
+        image.fill(Qt::transparent);
+        {
+            QPainter p(&image);
+            rendu.render(&p);
+        }
+        if (!grisee) {
+            QStyleOption option;
+            option.palette = QGuiApplication::palette();
+            const QPixmap traitee =
+                QApplication::style()->generatedIconPixmap(mode, image, &option);
+            if (!traitee.isNull()) image = traitee;
+        }
+        QPixmapCache::insert(cle, image);
+        return image;
+    }
+
+    QSize actualSize(const QSize& taille, QIcon::Mode mode, QIcon::State etat) override {
+        return pixmap(taille, mode, etat).size();
+    }
+
+    void paint(QPainter* p, const QRect& place, QIcon::Mode mode, QIcon::State etat) override {
+        QSize taille = place.size();
+        if (p->device()) taille *= p->device()->devicePixelRatio();
+        p->drawPixmap(place, pixmap(taille, mode, etat));
+    }
+
+private:
+    QString normal_, grise_;
+};
+
+}  // namespace
+
 QIcon Icone(const QString& nom, bool grise) {
-    QIcon icone;
-    icone.addFile(QStringLiteral(":/images/%1.svg").arg(nom), QSize(), QIcon::Normal);
-    if (grise)
-        icone.addFile(QStringLiteral(":/images/%1_gris.svg").arg(nom), QSize(), QIcon::Disabled);
-    return icone;
+    return QIcon(new IconeSvg(QStringLiteral(":/images/%1.svg").arg(nom),
+                              grise ? QStringLiteral(":/images/%1_gris.svg").arg(nom) : QString()));
 }
 
 QFrame* Panneau(QWidget* parent, const QString& nom, const QRect& place, int forme, int lignes,
