@@ -163,7 +163,7 @@ def select(lemmas, ranks, everyday, bag):
 EXPECTED_COMMON = ("MAISON", "CHAT", "TABLE", "MANGER", "PETIT", "PETITE", "MAISONS")
 EXPECTED_PRESENT = ("GRANDE", "BELLE", "CHEVAUX", "CHIENNE", "FINIE", "FINIES",
                     "OUVERTE", "OIGNON", "OGNON", "ASSEOIR", "ASSOIR", "WEEKEND",
-                    "CLEF", "COURGETTES", "SPECIFICATION", "MONSIEUR", "MADAME",
+                    "CLEF", "COURGETTES", "ANNIVERSAIRE", "MONSIEUR", "MADAME",
                     "DOCTEUR", "KILOMETRES")
 EXPECTED_ABSENT = ("MANGEONS", "MANGEAIT", "FINISSONS", "ETAIENT", "MANGEANT")
 LINE_RE = re.compile(rb"^[A-Z]{%d,%d};[123]\r$" % (MIN_LEN, MAX_LEN))
