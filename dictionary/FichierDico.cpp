@@ -35,10 +35,9 @@ std::string Extrait(std::string_view ligne) {
 
 bool EstChiffre(char c) { return c >= '0' && c <= '9'; }
 
-// Reads the whole file; false when it cannot be opened or read.
-bool LireFichier(const std::filesystem::path& chemin, std::string& octets) {
-    const int fd = ::open(chemin.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
+// Reads an open file from its current offset to its end into octets; false (with the error)
+// when a read fails.
+bool LireTout(int fd, std::string& octets, int& erreur) {
     struct stat st {};
     std::size_t taille = 0;
     if (::fstat(fd, &st) == 0 && st.st_size > 0) taille = static_cast<std::size_t>(st.st_size);
@@ -50,31 +49,25 @@ bool LireFichier(const std::filesystem::path& chemin, std::string& octets) {
         const ssize_t r = ::read(fd, octets.data() + lus, octets.size() - lus);
         if (r < 0) {
             if (errno == EINTR) continue;
-            ::close(fd);
+            erreur = errno;
+            octets.clear();
             return false;
         }
         if (r == 0) break;
         lus += static_cast<std::size_t>(r);
     }
     octets.resize(lus);
-    ::close(fd);
     return true;
 }
 
-// Reads what is left of an open file into octets; false (with the error) when it fails.
-bool LireTout(int fd, std::string& octets, int& erreur) {
-    octets.clear();
-    char bloc[65536];
-    for (;;) {
-        const ssize_t r = ::read(fd, bloc, sizeof bloc);
-        if (r < 0) {
-            if (errno == EINTR) continue;
-            erreur = errno;
-            return false;
-        }
-        if (r == 0) return true;
-        octets.append(bloc, static_cast<std::size_t>(r));
-    }
+// Reads the whole file; false when it cannot be opened or read.
+bool LireFichier(const std::filesystem::path& chemin, std::string& octets) {
+    const int fd = ::open(chemin.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    int erreur = 0;
+    const bool ok = LireTout(fd, octets, erreur);
+    ::close(fd);
+    return ok;
 }
 
 // Notes the error of a step that failed; a failure that left errno at 0 (a writer that stopped

@@ -65,6 +65,11 @@ std::string Lignes(int de, int a) {
     return s;
 }
 
+// Fills d with more than the 16 KiB disks of these tests can hold (over 64 000 bytes).
+void RemplirAuDelaDuDisque(Dictionnaire& d) {
+    for (int i = 0; i < 5000; ++i) d.AjoutMot("MOTASSEZLONG" + std::to_string(i), 2);
+}
+
 ino_t Inode(const fs::path& p) {
     struct stat st {};
     return ::stat(p.c_str(), &st) == 0 ? st.st_ino : 0;
@@ -506,7 +511,7 @@ TEST_F(FichierDicoTest, DisquePleinLaisseLAncienFichierIntact) {
     const std::string ancien = "ANCIEN;1\r\n";
     Poser(chemin, ancien);
     Dictionnaire d;
-    for (int i = 0; i < 5000; ++i) d.AjoutMot("MOTASSEZLONG" + std::to_string(i), 2);
+    RemplirAuDelaDuDisque(d);
     FichierDico f(chemin);
     ASSERT_GT(f.Contenu(d).size(), 64'000u);
     EXPECT_FALSE(f.Ecrire(d));
@@ -677,7 +682,7 @@ TEST_F(FichierDicoTest, DisquePleinPendantLaReecritureSurPlace) {
     Poser(chemin, ancien);
     fs::permissions(chemin, PourTous);
     Dictionnaire d;
-    for (int i = 0; i < 5000; ++i) d.AjoutMot("MOTASSEZLONG" + std::to_string(i), 2);
+    RemplirAuDelaDuDisque(d);
     FichierDico f(chemin);
     const auto code = CommeUnJoueur([&] { return Enregistrer(f, d); });
     if (!code) GTEST_SKIP() << "impossible de prendre l'identite de nobody";
