@@ -223,7 +223,7 @@ void BM_Bilan(benchmark::State& state) {
     state.SetLabel(state.range(0) == 0 ? "defaut" : "plein");
 }
 
-// Its first half alone: the longest words, every level.
+// Its first half alone: the longest words, levels 0 to 3.
 void BM_PlusLongs(benchmark::State& state) {
     const Dictionnaire& dico = Dico(static_cast<int>(state.range(0)));
     std::size_t t = 0;

@@ -40,38 +40,55 @@ public:
 
 }  // namespace
 
-std::vector<std::string> PlusLongsMots(const Dictionnaire& dico, const PlateauOrdy& plateau) {
+PlusLongs PlusLongsMots(const Dictionnaire& dico, const PlateauOrdy& plateau) {
+    constexpr int Groupes = 3;
+    auto groupe = [](std::uint8_t niveau) { return niveau <= 1 ? 0 : niveau - 1; };
     const FiltreLettres filtre(dico, plateau);
     const int longueurMax = std::min(NombreLibres(plateau), 15);
-    // The first LignesPlusLongs formable entries of each length, in store order.
-    std::array<std::vector<int>, 16> parLongueur;
-    // Once the lengths from m up hold enough words to fill the lines, a later word of length m
-    // or less can no longer be shown (the earlier ones of its length come first): from then on
-    // the mask only lets lengths above m through.
-    int utile = 3;
-    CleMot masque = filtre.Masque(utile, longueurMax, TousNiveaux);
+    // For each group, the first LignesPlusLongs formable entries of each length, in store order.
+    std::array<std::array<std::vector<int>, 16>, Groupes> parLongueur;
+    // Once a group's lengths from m up hold enough words to fill the lines, a later word of that
+    // group of length m or less can no longer be shown: it would come in a later round.
+    std::array<int, Groupes> utile{3, 3, 3};
+    PlusLongs resultat;
+    CleMot masque = filtre.Masque(3, longueurMax, 3);
     const int fin = dico.FinDesMots() + 1;
     for (int i = filtre.Prochaine(1, fin, masque); i < fin;
          i = filtre.Prochaine(i + 1, fin, masque)) {
-        if (!filtre.Forme(i)) continue;
-        auto& liste = parLongueur[dico.MotsDico(i).size()];
+        const int l = static_cast<int>(dico.MotsDico(i).size());
+        const int g = groupe(dico.NiveauxDico(i));
+        if (l < utile[g] || !filtre.Forme(i)) continue;
+        resultat.longueur = std::max(resultat.longueur, static_cast<std::size_t>(l));
+        auto& liste = parLongueur[g][l];
         if (liste.size() >= LignesPlusLongs) continue;
         liste.push_back(i);
         int cumul = 0;
-        for (int m = longueurMax; m >= utile; --m) {
-            cumul += static_cast<int>(parLongueur[m].size());
+        for (int m = longueurMax; m >= utile[g]; --m) {
+            cumul += static_cast<int>(parLongueur[g][m].size());
             if (cumul >= static_cast<int>(LignesPlusLongs)) {
-                utile = m + 1;
-                masque = filtre.Masque(utile, longueurMax, TousNiveaux);
+                utile[g] = m + 1;
+                masque =
+                    filtre.Masque(*std::min_element(utile.begin(), utile.end()), longueurMax, 3);
                 break;
             }
         }
     }
-    std::vector<std::string> mots;
-    for (int l = longueurMax; l >= 3 && mots.size() < LignesPlusLongs; --l)
-        for (int i : parLongueur[l])
-            if (mots.size() < LignesPlusLongs) mots.push_back(dico.MotsDico(i));
-    return mots;
+    // The rounds: suivante[g] is the length group g gives in the coming round.
+    std::array<int, Groupes> suivante{longueurMax, longueurMax, longueurMax};
+    auto& mots = resultat.mots;
+    for (bool reste = true; reste && mots.size() < LignesPlusLongs;) {
+        reste = false;
+        for (int g = 0; g < Groupes; ++g) {
+            int& l = suivante[g];
+            while (l >= 3 && parLongueur[g][l].empty()) --l;
+            if (l < 3) continue;
+            for (int i : parLongueur[g][l])
+                if (mots.size() < LignesPlusLongs) mots.push_back(dico.MotsDico(i));
+            --l;
+            reste = true;
+        }
+    }
+    return resultat;
 }
 
 std::vector<std::string> CoupDifficile(const Dictionnaire& dico, const PlateauOrdy& depart) {
@@ -104,12 +121,11 @@ BilanTour CalculeBilan(const Dictionnaire& dico, const std::array<std::string, 1
     b.score = ScoreGrille(grille, lettresRestantes);
     b.superBonus = lettresRestantes == 0;
 
-    b.plusLongs = PlusLongsMots(dico, plateau);
-    if (!b.plusLongs.empty()) {
-        const std::size_t plusLong = b.plusLongs.front().size();
+    const PlusLongs plusLongs = PlusLongsMots(dico, plateau);
+    b.plusLongs = plusLongs.mots;
+    if (plusLongs.longueur > 0)
         for (const auto& m : b.motsJoues)
-            b.plusLongTrouve = b.plusLongTrouve || m.size() >= plusLong;
-    }
+            b.plusLongTrouve = b.plusLongTrouve || m.size() >= plusLongs.longueur;
 
     b.motsOrdy = CoupDifficile(dico, plateau);
     std::array<std::string, 6> grilleOrdy;

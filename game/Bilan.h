@@ -1,8 +1,8 @@
 #pragma once
 
 // The review shown after every turn: the turn's words and score, the longest words its fifteen
-// letters allowed in the whole store, and what the computer's rule at level Difficile would have
-// made of the same letters.
+// letters allowed in the whole store, common words first, and what the computer's rule at level
+// Difficile would have made of the same letters.
 
 #include <array>
 #include <cstddef>
@@ -21,11 +21,19 @@ int ScoreGrille(const std::array<std::string, 6>& grille, int lettresRestantes);
 
 inline constexpr std::size_t LignesPlusLongs = 6;
 
-// The longest words the free letters of the board form, from every entry of the store whatever
-// its level: all the words of the greatest length, up to LignesPlusLongs of them, then the
-// words of the next lengths down until LignesPlusLongs lines are filled, each length in store
-// order.
-std::vector<std::string> PlusLongsMots(const Dictionnaire& dico, const PlateauOrdy& plateau);
+// The words the review suggests, and the length of the longest word it could suggest.
+struct PlusLongs {
+    std::vector<std::string> mots;
+    std::size_t longueur = 0;  // 0 when the letters form no such word
+};
+
+// The longest words the free letters of the board form, common words before rare ones, so that a
+// player sees first the everyday words missed. The entries of levels 0 and 1 make one group,
+// those of level 2 a second, those of level 3 a third; a word of level 4 or more is never
+// suggested. In rounds until LignesPlusLongs lines are filled: each group in turn gives its words
+// of its greatest length, in store order; the next round, each group its words of its next length
+// down.
+PlusLongs PlusLongsMots(const Dictionnaire& dico, const PlateauOrdy& plateau);
 
 // The words the computer's move plays on the whole board at level Difficile, in order.
 std::vector<std::string> CoupDifficile(const Dictionnaire& dico, const PlateauOrdy& plateau);
@@ -38,7 +46,7 @@ struct BilanTour {
     int score = 0;
     bool superBonus = false;
     std::vector<std::string> plusLongs;
-    bool plusLongTrouve = false;  // a grid word is as long as the longest possible
+    bool plusLongTrouve = false;  // a grid word is as long as the longest word that could be shown
     std::vector<std::string> motsOrdy;
     int scoreOrdy = 0;
     bool superBonusOrdy = false;

@@ -36,61 +36,67 @@ void Remplir(Dictionnaire& d, const std::vector<std::pair<std::string, int>>& mo
     for (const auto& [m, v] : mots) d.AjoutMot(m, static_cast<std::uint8_t>(v));
 }
 
-// The rule written plainly: every entry that the letters form, whatever its level, grouped by
-// length from the longest, each length in store order, six lines at most.
+// The rule written plainly: the entries the letters form, levels 0 to 3, in three groups (levels
+// 0 and 1, level 2, level 3); in rounds, each group gives its words of its next length down, in
+// store order; six lines at most.
 Mots PlusLongsReference(const Dictionnaire& d, const PlateauOrdy& p) {
-    std::vector<std::string> formes;
+    std::array<Mots, 3> groupes;
     for (int i = 1; i <= d.FinDesMots(); ++i) {
         const std::string& m = d.MotsDico(i);
-        if (m.size() < 3 || m.size() > 15) continue;
+        const int niveau = d.NiveauxDico(i);
         std::array<bool, 16> pos{};
-        if (PlaceMot(m, p, pos)) formes.push_back(m);
+        if (niveau <= 3 && m.size() >= 3 && m.size() <= 15 && PlaceMot(m, p, pos))
+            groupes[niveau <= 1 ? 0 : niveau - 1].push_back(m);
     }
-    std::stable_sort(formes.begin(), formes.end(),
-                     [](const auto& a, const auto& b) { return a.size() > b.size(); });
     Mots lignes;
-    for (std::size_t j = 0; j < formes.size() && lignes.size() < 6; ++j) {
-        const auto dejaDeCetteLongueur =
-            std::count_if(lignes.begin(), lignes.end(),
-                          [&](const std::string& m) { return m.size() == formes[j].size(); });
-        if (dejaDeCetteLongueur < 6) lignes.push_back(formes[j]);
-    }
+    std::array<std::size_t, 3> longueur{16, 16, 16};  // the length each group gave last
+    for (int tour = 0; tour < 13; ++tour)
+        for (int g = 0; g < 3; ++g) {
+            std::size_t l = 0;
+            for (const auto& m : groupes[g])
+                if (m.size() < longueur[g]) l = std::max(l, m.size());
+            longueur[g] = l;
+            for (const auto& m : groupes[g])
+                if (m.size() == l && lignes.size() < 6) lignes.push_back(m);
+        }
     return lignes;
 }
 
-TEST(Bilan, LesPlusLongsMotsDeTousLesNiveauxParLongueurPuisDansLOrdreDuStock) {
+TEST(Bilan, LesPlusLongsMotsCourantsAvantLesRaresJamaisAuDelaDuNiveau3) {
     // Board: fifteen different letters but E twice.
     const char* tirage = "EAUSRNIOLTBCDPE";
     struct Cas {
         const char* nom;
         std::vector<std::pair<std::string, int>> dico;
         Mots attendu;
+        std::size_t longueur;
     };
     const Cas cas[] = {
-        {"sept mots de la plus grande longueur : les six premiers du stock",
-         {{"SALUT", 1},
-          {"RAT1", 1},
-          {"ABCDEFG", 1},
-          {"BRAISON", 1},
-          {"CRAIONS", 2},
-          {"DRAPEUS", 3},
-          {"LORIENT", 7},
+        {"niveaux 0 et 1, puis 2, puis 3, chacun sa plus grande longueur, puis la suivante",
+         {{"SAL", 1},
+          {"DESERT", 1},
+          {"PARTIE", 2},
+          {"TRAINEES", 3},
+          {"NOTE", 1},
+          {"PLANTEUR", 9},
+          {"SALUTE", 0},
+          {"ECLATER", 3},
+          {"PARTIES", 2},
+          {"BOL", 1}},
+         {"DESERT", "SALUTE", "PARTIES", "TRAINEES", "NOTE", "PARTIE"},
+         8},
+        {"sept mots courants de leur plus grande longueur : les six premiers du stock",
+         {{"BRAISON", 1},
+          {"CRAIONS", 0},
+          {"DRAPEUS", 1},
+          {"LORIENT", 1},
+          {"TRAINEES", 3},
           {"PLANTER", 1},
           {"TAUPINE", 1},
           {"SOUPLET", 1}},
-         {"BRAISON", "CRAIONS", "DRAPEUS", "LORIENT", "PLANTER", "TAUPINE"}},
-        {"deux de la plus grande longueur, puis la suivante, puis la suivante encore",
-         {{"SAL", 1},
-          {"DESERT", 1},
-          {"PARTIE", 1},
-          {"TRAINEES", 3},
-          {"NOTE", 1},
-          {"PLANTE", 9},
-          {"SALUTE", 1},
-          {"ECLATER", 1},
-          {"PARTIES", 1}},
-         {"TRAINEES", "ECLATER", "PARTIES", "DESERT", "PARTIE", "PLANTE"}},
-        {"ce qui ne se forme pas n'y est jamais",
+         {"BRAISON", "CRAIONS", "DRAPEUS", "LORIENT", "PLANTER", "TAUPINE"},
+         8},
+        {"ce qui ne se forme pas ou passe le niveau 3 n'y est jamais",
          {{"EEE", 1},               // three E, the board has two
           {"PAPA", 1},              // two P, two A
           {"XYZ", 1},               // letters absent
@@ -99,17 +105,49 @@ TEST(Bilan, LesPlusLongsMotsDeTousLesNiveauxParLongueurPuisDansLOrdreDuStock) {
           {"AB", 1},                // too short
           {"EAUSRNIOLTBCDPEE", 1},  // sixteen letters
           {"EAUSRNIOLTBCDPE", 4},   // the fifteen letters, level 4
+          {"LOTERIE", 9},
+          {"EAUSRNIOLTBCDP", 3},
           {"ETE", 0}},
-         {"EAUSRNIOLTBCDPE", "ETE"}},
-        {"aucun mot", {{"XYZ", 1}}, {}},
+         {"ETE", "EAUSRNIOLTBCDP"},
+         14},
+        {"aucun mot", {{"XYZ", 1}, {"SALE", 5}}, {}, 0},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);
         Dictionnaire d;
         Remplir(d, c.dico);
-        EXPECT_EQ(PlusLongsMots(d, Plateau(tirage)), c.attendu);
+        const PlusLongs p = PlusLongsMots(d, Plateau(tirage));
+        EXPECT_EQ(p.mots, c.attendu);
+        EXPECT_EQ(p.longueur, c.longueur);
         EXPECT_EQ(PlusLongsReference(d, Plateau(tirage)), c.attendu);
     }
+}
+
+// "Bravo" is for a grid word as long as the longest word of levels 0 to 3, even when the common
+// words fill the lines and that word is not shown.
+TEST(Bilan, BravoPourLeMotLePlusLongMemeNonAffiche) {
+    const char* tirage = "EAUSRNIOLTBCDPE";
+    std::array<std::string, 16> lettres;
+    for (int k = 1; k <= 15; ++k) lettres[k] = std::string(1, tirage[k - 1]);
+    Dictionnaire d;
+    Remplir(d, {{"SALUT", 1},
+                {"BALON", 1},
+                {"CORDE", 1},
+                {"PLAIE", 1},
+                {"TENIR", 1},
+                {"RUBAN", 1},
+                {"TRAINEES", 3},
+                {"EAUSRNIOLTBCDP", 4}});
+    auto bilan = [&](const std::string& mot) {
+        std::array<std::string, 6> grille;
+        grille[1] = mot;
+        return CalculeBilan(d, lettres, grille, 15 - static_cast<int>(mot.size()));
+    };
+    const BilanTour court = bilan("SALUT");
+    EXPECT_EQ(court.plusLongs, (Mots{"SALUT", "BALON", "CORDE", "PLAIE", "TENIR", "RUBAN"}));
+    EXPECT_FALSE(court.plusLongTrouve);
+    EXPECT_TRUE(bilan("TRAINEES").plusLongTrouve);
+    EXPECT_TRUE(bilan("EAUSRNIOLTBCDP").plusLongTrouve);
 }
 
 TEST(Bilan, LeCoupDifficileEtSonScoreSurLesMemesLettres) {
@@ -183,14 +221,14 @@ TEST(Bilan, UnePartiePublieLeBilanDeChaqueTour) {
     EXPECT_EQ(e.Bilan.lettres, "EAUSRNIOLTBCDPE");
     EXPECT_EQ(e.Bilan.motsJoues, (Mots{"TRAINEES", "BOL"}));
     EXPECT_EQ(e.Bilan.score, 16);
-    EXPECT_EQ(e.Bilan.plusLongs, (Mots{"TRAINEES", "ECLATER", "DESERT", "PLANTE", "SAL", "BOL"}));
+    EXPECT_EQ(e.Bilan.plusLongs, (Mots{"ECLATER", "TRAINEES", "DESERT", "PLANTE", "SAL", "BOL"}));
     EXPECT_TRUE(e.Bilan.plusLongTrouve);
     const auto lignes = LignesBilan(e.Bilan);
     EXPECT_EQ(lignes[0],
               (Mots{"Bilan du tour de ALICE", "Lettres : E A U S R N I O L T B C D P E",
                     "TRAINEES : 13 points", "BOL : 3 points", "Score du tour : 16 points"}));
     EXPECT_EQ(lignes[1].front(), "Les mots les plus longs");
-    EXPECT_EQ(lignes[1][1], "TRAINEES (8 lettres)");
+    EXPECT_EQ(lignes[1][1], "ECLATER (7 lettres)");
     EXPECT_EQ(lignes[1].back(), "Bravo, c'est le plus long !");
     EXPECT_EQ(lignes[2],
               (Mots{"ORDY en Difficile : 16 points", "TRAINEES : 13 points", "BOL : 3 points"}));
@@ -206,7 +244,7 @@ TEST(Bilan, UnePartiePublieLeBilanDeChaqueTour) {
     EXPECT_FALSE(e.Bilan.plusLongTrouve);
     EXPECT_EQ(LignesBilan(e.Bilan)[0][2], "Aucun mot dans la grille");
     EXPECT_EQ(LignesBilan(e.Bilan)[0][3], "Score du tour : 0 point");
-    EXPECT_EQ(e.Bilan.plusLongs.front(), "TRAINEES");
+    EXPECT_EQ(e.Bilan.plusLongs.front(), "ECLATER");
 
     // A turn that leaves the board empty: the super bonus is in its line.
     partie.BtSuivantClick();
@@ -233,7 +271,7 @@ TEST(Bilan, StockPleinCommeLaRegleSimple) {
         for (int t = 0; t < 24; ++t) {
             const PlateauOrdy p = TirageAleatoire(gen);
             SCOPED_TRACE(std::string(p.lettres.begin() + 1, p.lettres.end()));
-            EXPECT_EQ(PlusLongsMots(d, p), PlusLongsReference(d, p));
+            EXPECT_EQ(PlusLongsMots(d, p).mots, PlusLongsReference(d, p));
             std::vector<std::string> reference;
             for (const auto& c : CoupsOrdyReference(d, p, 3, 16)) reference.push_back(c.mot);
             EXPECT_EQ(CoupDifficile(d, p), reference);
