@@ -2,7 +2,6 @@
 
 #include <QTimer>
 #include <QWidget>
-#include <array>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -14,21 +13,18 @@
 
 class QFrame;
 class QLabel;
-class QLineEdit;
 class QPushButton;
-class QSlider;
 class QStatusBar;
 class QToolButton;
 
 namespace lexoba::ui {
 
-class Etiquette;
 class PanneauBilan;
-class Sablier;
 class Son;
 class TAjouter;
 class TApropos;
 class TSaisieNoms;
+class ZoneJeu;
 
 // The main window: a view of the game's state (Partie), which it refreshes after every change,
 // and the screen the game asks for messages, dialogs, sounds and pending events. It owns the two
@@ -82,15 +78,9 @@ private:
     TApropos& Apropos();
     Son& Sons();
 
-    // One builder per part of the window.
+    // One builder per part of the window; the game area builds its own.
     void CreerBarreOutils();
     void CreerBarreEtat();
-    void CreerPlateau();
-    void CreerComposition();
-    void CreerGrille();
-    void CreerScores();
-    void CreerSablier();
-    void CreerDureeReflexion();
     void CreerRaccourcis();
     // The review's place: right of the game area, or below it on a narrow screen.
     void PlacerBilan();
@@ -100,7 +90,6 @@ private:
     void FormActivate();
     void BtQuitterClick();
     void BtAjoutClick();
-    void Valider();
     bool FermeturePossible() const;
     void FermerMaintenant();
     void Fin(int code);
@@ -131,26 +120,7 @@ private:
     QLabel* labNiveau_ = nullptr;
     QPushButton* btQuitter_ = nullptr;
 
-    QFrame* panelTirage_ = nullptr;
-    QLabel* labSuper_ = nullptr;
-    std::array<Etiquette*, 16> lettres_{};
-    QFrame* panelMot_ = nullptr;
-    Etiquette* labComposition_ = nullptr;
-    QPushButton* btValidation_ = nullptr;
-    QLabel* joueurActif_ = nullptr;
-    QPushButton* btSuivant_ = nullptr;
-    QFrame* panelMots_ = nullptr;
-    std::array<Etiquette*, 6> labMots_{};
-    std::array<QLabel*, 6> labBonus_{};
-    QFrame* panelScores_ = nullptr;
-    QLabel* nomJoueur1_ = nullptr;
-    QLabel* nomJoueur2_ = nullptr;
-    QLineEdit* totalJoueur1_ = nullptr;
-    QLineEdit* totalJoueur2_ = nullptr;
-    QFrame* panelFilm_ = nullptr;
-    Sablier* imaSablier_ = nullptr;
-    Etiquette* labTempo_ = nullptr;
-    QSlider* dureeReflexion_ = nullptr;
+    ZoneJeu* zone_ = nullptr;
     PanneauBilan* panelBilan_ = nullptr;
 
     int pauseOrdyMs_ = 1000;

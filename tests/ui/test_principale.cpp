@@ -200,9 +200,16 @@ TEST_F(Principale, ControlesAuDemarrage) {
         SCOPED_TRACE(l.nom);
         QWidget* w = C(QString::fromLatin1(l.nom));
         ASSERT_NE(w, nullptr);
-        ASSERT_NE(w->parentWidget(), nullptr);
-        EXPECT_EQ(w->parentWidget()->objectName(), QString::fromLatin1(l.parent));
-        const QRect g = w->geometry();
+        // Places are from the top-left corner of the window's client area (through the game
+        // area, which shares it) or of the panel named.
+        const QString parent = QString::fromLatin1(l.parent);
+        QWidget* cadre = parent == QLatin1String("Principale") ? f.get() : C(parent);
+        ASSERT_NE(cadre, nullptr);
+        if (cadre == f.get())
+            EXPECT_TRUE(cadre->isAncestorOf(w));
+        else
+            EXPECT_EQ(w->parentWidget(), cadre);
+        const QRect g(w->mapTo(cadre, QPoint(0, 0)), w->size());
         if (l.x >= 0) {
             EXPECT_EQ(g.topLeft(), QPoint(l.x, l.y));
         }
