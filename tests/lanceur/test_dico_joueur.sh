@@ -1,7 +1,8 @@
 #!/bin/sh
 # The launcher's preparation of the player's dictionary (packaging/dico-joueur.sh), on small
 # dictionaries: first run, nothing changed, an upgrade with additions and removals, a player's
-# file from a version that kept no copy of its default, and an unreadable file.
+# file from a version that kept no copy of its default, a word moved to level 4, and an
+# unreadable file.
 # Usage: test_dico_joueur.sh PATH/TO/dico-joueur.sh
 set -u
 outil=$1
@@ -96,6 +97,20 @@ ecrit "$j/DICO.TXT" "$V2"
 lance "$tmp/v2" "$j"
 verifie "sans origine, intact : fichiers" [ "$(fichiers "$j")" = "DICO-DEFAUT.TXT DICO.TXT " ]
 verifie "sans origine, intact : silencieux" [ ! -s "$tmp/err" ]
+
+# A new default that gives a word level 4 (a slur: valid for players, never played by the
+# computer): the player who kept the word as shipped gets the new level, one who chose a level
+# for it keeps theirs.
+ecrit "$tmp/v3" 'CHAT;1\r\nPUTE;4\r\n'
+for cas in 'CHAT;1\r\nPUTE;1\r\n=CHAT;1\r\nPUTE;4\r\n' 'CHAT;1\r\nPUTE;2\r\n=CHAT;1\r\nPUTE;2\r\n'; do
+  j="$tmp/niveau4"
+  rm -rf "$j"
+  mkdir -p "$j"
+  ecrit "$j/DICO.TXT" "${cas%%=*}"
+  ecrit "$j/DICO-DEFAUT.TXT" 'CHAT;1\r\nPUTE;1\r\n'
+  lance "$tmp/v3" "$j"
+  verifie "niveau 4 $cas : DICO.TXT" contient "$j/DICO.TXT" "${cas#*=}"
+done
 
 # Unreadable files, edited by hand: left untouched, with one line of notice naming the line.
 for cas in 'CHAT;1\r\nMOT SANS NIVEAU\r\n' 'CHAT;1\nCHIEN;1\n' 'CHAT;1\r\n\r\n' 'CHAT;1\r\nCHIEN;1'; do
