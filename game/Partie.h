@@ -26,9 +26,9 @@
 #include <string>
 
 #include "dictionary/Dictionnaire.h"
-#include "dictionary/FichierDico.h"
 #include "game/Bilan.h"
 #include "game/Ecran.h"
+#include "game/GardeDico.h"
 #include "game/Hasard.h"
 
 namespace lexoba {
@@ -114,10 +114,6 @@ struct EtatPartie {
     bool TourOrdy() const { return NumJoueurActif == 2 && NomJoueur2 == NomOrdy; }
 };
 
-// How a quit ended: the store saved, the player chose to quit without saving, or the player
-// went back to the game after a failed save.
-enum class Sortie { Enregistre, SansEnregistrer, Annulee };
-
 class Partie {
 public:
     Partie(Ecran& ecran, Hasard& hasard, std::filesystem::path fichierDico = "DICO.TXT");
@@ -125,10 +121,10 @@ public:
     const EtatPartie& Etat() const { return e_; }
     // Tests only: sets up a position that play cannot reach (a sixth word for a full grid).
     EtatPartie& EtatPourTests() { return e_; }
-    // The store (90 000 entries, some 6 MB) is made when first needed, the dictionary's load at
-    // start-up, so that the window is shown before it is filled.
-    Dictionnaire& Dico() { return Stock(); }
-    const Dictionnaire& Dico() const { return Stock(); }
+    // The word store, with its file and its saves.
+    Dictionnaire& Dico() { return garde_.Dico(); }
+    const Dictionnaire& Dico() const { return garde_.Dico(); }
+    GardeDico& Garde() { return garde_; }
 
     // Start-up once the window is first active: loads the dictionary, sets the level Facile,
     // clears the pause and greets. False when the program must end (the file cannot be read).
@@ -136,9 +132,7 @@ public:
     // The save of the quit sequence (EnregistrerPourQuitter) and, unless the player went back to
     // the game, the farewell.
     Sortie Quitter();
-    // Saves the store; when that fails, tells the player why and asks whether to try again, to
-    // go back to the game, or to quit without saving, until the save succeeds or the player
-    // chooses one of the last two. Nothing ends the program without the player's choice.
+    // The dictionary's own (GardeDico), for the window and the tests.
     Sortie EnregistrerPourQuitter();
     bool LectDico();
     // Writes the store to the file under the hourglass cursor; false when the save failed.
@@ -210,13 +204,10 @@ private:
     void ChangeNiveau(const NiveauJeu& n);
     // Ends the turn at once: the hourglass runs out and the grid is scored.
     void ArreterDecompte();
-    // The store, made on the first call.
-    Dictionnaire& Stock() const;
 
     Ecran& ecran_;
     Hasard& hasard_;
-    mutable std::unique_ptr<Dictionnaire> dico_;  // see Dico()
-    FichierDico fichier_;
+    GardeDico garde_;
     EtatPartie e_;
     unsigned long tour_ = 0;
     int blocOrdy_ = 1024;
