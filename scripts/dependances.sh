@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, playing and testing need, when any is missing.
+# Installs the Debian packages that building, playing and testing need, when any is missing
+# (hunspell, its French dictionary and python3: the checks of the default dictionary).
 set -euo pipefail
 
 PAQUETS=(
@@ -10,6 +11,7 @@ PAQUETS=(
   fonts-liberation fonts-liberation2 fonts-dejavu-core
   clang libclang-rt-14-dev clang-format git
   dpkg-dev file desktop-file-utils appstream
+  hunspell hunspell-fr-comprehensive python3
 )
 
 manquants=()

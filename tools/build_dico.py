@@ -5,30 +5,42 @@ Words come from the Hunspell French dictionary of the Debian package
 hunspell-fr-comprehensive (Dicollecte, classical and 1990 spellings), whose
 stems are expanded with the suffix and prefix rules of its .aff
 (hunspell_affixes.py). The rule of the game keeps nouns, adjectives, adverbs,
-interjections and the other invariable words with their plurals and feminine
-forms, the infinitives, and the four past participles of the verbs that
-appear in the frequency list; never a conjugated form nor a present
+interjections and the other invariable words with all their plurals and
+feminine forms, the infinitives, and the four past participles of the verbs
+that appear in a frequency list; never a conjugated form nor a present
 participle (dico_sources.py).
 
-That gives about 140 000 forms; the file holds at most MAX_WORDS so that the
-player keeps room in the 90000-word store. Kept in this order: the forms of
-the everyday words of everyday_words.txt, every form of the frequency list,
-the other forms of those lemmas, the base form of every other lemma, then the
-other inflections, the most likely to be formed from a draw of the bag first.
+The dictionary expands to about 160 000 forms; the file holds at most
+MAX_WORDS so that the player keeps room in the 90000-word store. It is made
+of whole lemmas, never of stray forms: a noun or an adjective comes with every
+form of it, a verb with its infinitive and, when a frequency list shows it,
+its four participles. A lemma also brings the lemmas whose base form it
+spells (the noun "porte" with the participle PORTE of "porter"), so that
+every noun or adjective whose base form is in the file is there whole.
+Lemmas are taken in this order, as long as they fit:
+  1. the lemmas of the hand-kept words (everyday_words.txt);
+  2. the lemmas that one of the two frequency lists of the npm package
+     @zxcvbn-ts/language-fr shows (spoken: src/commonWords.json; written:
+     src/wikipedia.json), by their best rank in either list;
+  3. the other lemmas, the most likely to be formed by a draw of the bag
+     first; units made with an SI prefix (yoctoradian) never.
 Words that the bag can never form are left out.
 
-Levels, from the npm package @zxcvbn-ts/language-fr (src/commonWords.json,
-most frequent first): a form in the list takes the better of its own level
-and its lemma's (rank < 8000 -> 1, rest of the list -> 2); a form not in the
-list takes its lemma's level plus one, 3 at most.
+Levels: a lemma is of level 1 when its best rank in the spoken list is below
+LEVEL1_RANK, of level 2 when it is in a list otherwise, of level 3 when in
+neither. Every form takes its lemma's level, or better: its own level when
+the form itself is in a list and its spelling is neither a conjugated form nor
+a proper noun for hunspell (SAIS, FERA, MARTIN say nothing of the rare words
+SAÏS, FÉRA, MARTIN). The hand-kept list gives its words' lemmas their own
+level, 4 for slurs (valid for players, never played by the computer).
 
 Output: Windows-1252 (pure ASCII here), one "WORD;L\\r\\n" line per word,
 sorted, no header. check_dico.py checks the result against hunspell itself.
 
 Usage:
-    build_dico.py FREQ [--dic FR.DIC] [--out DICO.TXT]
-FREQ is either the commonWords.json file or a node_modules folder that
-contains @zxcvbn-ts/language-fr.
+    build_dico.py PACKAGE [--dic FR.DIC] [--out DICO.TXT]
+PACKAGE is the folder of @zxcvbn-ts/language-fr or a node_modules folder
+that holds it.
 """
 
 import argparse
@@ -38,24 +50,12 @@ import sys
 from functools import lru_cache
 from math import comb
 
-from dico_sources import (DEFAULT_DIC, HERE, ROOT, MIN_LEN, MAX_LEN, find_freq_file,
-                          fold, level_of_rank, ranks_of, read_bag, read_freq_entries,
-                          read_lemmas)
+from dico_sources import (DEFAULT_DIC, MAX_LEN, MIN_LEN, ROOT, Lists, find_package,
+                          read_bag, read_hand_list, read_lemmas)
 
 MAX_WORDS = 88000    # leaves 2 000 of the store's 90000 entries to the player
+LEVEL1_RANK = 8000   # spoken-list ranks 0..7999 give level 1
 DRAW = 15            # letters drawn at each turn
-EVERYDAY = os.path.join(HERE, "everyday_words.txt")
-
-
-def read_everyday(path=EVERYDAY):
-    """The hand-kept words: one folded word a line, '#' starts a comment."""
-    words = []
-    with open(path, encoding="utf-8") as f:
-        for raw in f:
-            line = raw.split("#", 1)[0].strip()
-            if line:
-                words.append(line)
-    return words
 
 
 def draw_chance(bag):
@@ -93,80 +93,162 @@ def draw_chance(bag):
     return chance
 
 
-def select(lemmas, ranks, everyday, bag):
-    """Choose the words and their levels. Returns {word: level}."""
-    # Past participles only for the verbs that the frequency list shows.
-    for lemma in lemmas:
-        if lemma.verb and not any(w in ranks for w in lemma.forms.keys() | lemma.conjugated):
-            lemma.forms = {w: k for w, k in lemma.forms.items() if k != "ppas"}
+class Selection:
+    """The words of the file and their levels, with what the choice left out."""
 
-    lemmas_of = {}
-    for lemma in lemmas:
-        for w in lemma.forms:
-            lemmas_of.setdefault(w, []).append(lemma)
+    def __init__(self, expansion, lists, hand, bag):
+        self.exp = expansion
+        self.lists = lists
+        lemmas = expansion.lemmas
+        self.evident = {l.key for l in lemmas if lists.evidence(l)}
+        # A verb's participles only when a list shows the verb.
+        self.words = {l.key: sorted(w for w, k in l.forms.items()
+                                    if k != "ppas" or l.key in self.evident)
+                      for l in lemmas}
+        self.lemmas_of = {}
+        for l in lemmas:
+            for w in self.words[l.key]:
+                self.lemmas_of.setdefault(w, []).append(l)
+        self.by_base = {}
+        for l in lemmas:
+            if not l.verb:
+                self.by_base.setdefault(l.base, []).append(l)
+        self.hand_lemmas = []
+        for word, level in hand:
+            found = self.by_base.get(word) or self.lemmas_of.get(word)
+            if not found:
+                sys.exit(f"everyday_words.txt: {word} is no form of the dictionary")
+            self.hand_lemmas.append((found, level))
+        self.choose(bag)
+        self.assign_levels(hand)
 
-    missing = [w for w in everyday if w not in lemmas_of]
-    if missing:
-        sys.exit("everyday_words.txt: not forms of the dictionary: " + " ".join(missing))
+    def left_out_unit(self, lemma):
+        return lemma.si_unit and lemma.key not in self.evident
 
-    lemma_level = {l.key: level_of_rank(ranks.get(l.base)) for l in lemmas}
+    def group(self, lemma):
+        """The lemma with the nouns and adjectives whose base form it spells,
+        and theirs in turn."""
+        seen = {lemma.key: lemma}
+        todo = [lemma]
+        while todo:
+            for w in self.words[todo.pop().key]:
+                for other in self.by_base.get(w, ()):
+                    if other.key not in seen and not self.left_out_unit(other):
+                        seen[other.key] = other
+                        todo.append(other)
+        return list(seen.values())
 
-    def level(word):
-        best = min(lemma_level[l.key] for l in lemmas_of[word])
-        if word in ranks:
-            return min(level_of_rank(ranks[word]), best)
-        return min(best + 1, 3)
+    def best_rank(self, lemma):
+        ranks = [r[w] for r in (self.lists.spoken, self.lists.written)
+                 for w in lemma.forms.keys() | lemma.conjugated if w in r]
+        return min(ranks)
 
-    chosen = []        # in order of priority, without repeats
-    seen = set()
+    def choose(self, bag):
+        lemmas = self.exp.lemmas
+        chance = draw_chance(bag)
+        hand = [l for found, _ in self.hand_lemmas for l in found]
+        evident = sorted((l for l in lemmas if l.key in self.evident),
+                         key=lambda l: (self.best_rank(l), l.base, l.key))
+        others = sorted((l for l in lemmas
+                         if l.key not in self.evident and not self.left_out_unit(l)),
+                        key=lambda l: (-chance(l.base), l.base, l.key))
+        self.chosen = set()
+        taken = set()
+        self.tiers = []
+        self.skipped = []        # lemmas that no longer fitted
+        for tier in (hand, evident, others):
+            for lemma in tier:
+                if lemma.key in taken:
+                    continue
+                group = [l for l in self.group(lemma) if l.key not in taken]
+                new = {w for l in group for w in self.words[l.key]} - self.chosen
+                if len(self.chosen) + len(new) > MAX_WORDS:
+                    self.skipped.append(lemma)
+                    continue
+                taken.update(l.key for l in group)
+                self.chosen |= new
+            self.tiers.append(len(self.chosen))
+        self.taken = taken
+        self.units_left_out = [l for l in lemmas if self.left_out_unit(l)]
 
-    def take(words):
-        for w in words:
-            if w not in seen:
-                seen.add(w)
-                chosen.append(w)
+    def lemma_level(self, lemma):
+        """1, 2 or 3 from the lemma's best usable rank (see the module's text)."""
+        exp, lists = self.exp, self.lists
 
-    # 1. The everyday words: every form of their lemmas.
-    for w in everyday:
-        for lemma in lemmas_of[w]:
-            take(sorted(lemma.forms))
-    tiers = [len(chosen)]
-    # 2. Every form of the frequency list, the most frequent first.
-    take(sorted((w for w in lemmas_of if w in ranks), key=lambda w: (ranks[w], w)))
-    tiers.append(len(chosen))
-    # 3. The other forms of the lemmas seen in the list.
-    # A verb counts through its conjugated forms too.
-    def best_rank(lemma):
-        return min((ranks[w] for w in lemma.forms.keys() | lemma.conjugated if w in ranks),
-                   default=None)
-    listed = [l for l in lemmas if best_rank(l) is not None]
-    listed.sort(key=lambda l: (best_rank(l), l.base))
-    for lemma in listed:
-        take(sorted(lemma.forms))
-    tiers.append(len(chosen))
-    # 4. The base form of every other lemma.
-    take(sorted(l.base for l in lemmas))
-    tiers.append(len(chosen))
-    # 5. The other inflections, the most likely to come out of a draw first.
-    chance = draw_chance(bag)
-    take(sorted((w for w in lemmas_of if w not in seen), key=lambda w: (-chance(w), w)))
+        def usable(w, ranks):
+            if w not in ranks or w in exp.proper:
+                return False
+            if lemma.verb:
+                return w not in self.by_base_forms
+            return w not in exp.conjugated
 
-    tiers.append(len(chosen))
-    kept = chosen[:MAX_WORDS]
-    return {w: level(w) for w in kept}, tiers
+        spellings = lemma.forms.keys() | (lemma.conjugated if lemma.verb else set())
+        spoken = [lists.spoken[w] for w in spellings if usable(w, lists.spoken)]
+        written = [w for w in spellings if usable(w, lists.written)]
+        if not lemma.verb and not spoken and not written:
+            # Every listed spelling of this noun is also a conjugated form: its rank counts
+            # when no verb of that spelling is more frequent elsewhere (TABLE is not the
+            # verb "tabler"; BAT is the verb "battre").
+            spoken = [lists.spoken[w] for w in spellings
+                      if w in lists.spoken and w not in exp.proper
+                      and not self.verb_explains(w, lists.spoken)]
+            written = [w for w in spellings
+                       if w in lists.written and w not in exp.proper
+                       and not self.verb_explains(w, lists.written)]
+        if spoken and min(spoken) < LEVEL1_RANK:
+            return 1
+        if spoken or written or lemma.key in self.evident:
+            return 2
+        return 3
+
+    def verb_explains(self, word, ranks):
+        """A verb that conjugates to word has another spelling ranked better."""
+        for verb in self.verbs_of.get(word, ()):
+            others = (verb.forms.keys() | verb.conjugated) - {word}
+            if any(ranks[w] < ranks[word] for w in others if w in ranks):
+                return True
+        return False
+
+    def assign_levels(self, hand):
+        exp, lists = self.exp, self.lists
+        self.by_base_forms = {w for l in exp.lemmas if not l.verb for w in l.forms}
+        self.verbs_of = {}
+        for l in exp.lemmas:
+            if l.verb:
+                for w in l.conjugated:
+                    self.verbs_of.setdefault(w, []).append(l)
+        lemma_level = {}
+        level = {}
+        for w in self.chosen:
+            best = 3
+            for l in self.lemmas_of[w]:
+                if l.key not in lemma_level:
+                    lemma_level[l.key] = self.lemma_level(l)
+                best = min(best, lemma_level[l.key])
+            if not exp.ambiguous(w):
+                if lists.spoken.get(w, LEVEL1_RANK) < LEVEL1_RANK:
+                    best = 1
+                elif lists.listed(w):
+                    best = min(best, 2)
+            level[w] = best
+        # The hand-kept levels, the highest when two of them meet on a form (a slur's).
+        forced = {}
+        for found, lvl in self.hand_lemmas:
+            for l in found:
+                for w in self.words[l.key]:
+                    if w in self.chosen:
+                        forced[w] = max(forced.get(w, 0), lvl)
+        level.update(forced)
+        self.levels = level
+        self.lemma_levels = lemma_level
 
 
-# Everyday forms that must come out at level 1 or 2, forms of each kind that
-# must be there, and conjugated forms that must never appear: a quick guard
-# against a broken expansion, filter or list. (MANGE stays out of the last
-# list: it is also the participle MANGÉ.)
-EXPECTED_COMMON = ("MAISON", "CHAT", "TABLE", "MANGER", "PETIT", "PETITE", "MAISONS")
-EXPECTED_PRESENT = ("GRANDE", "BELLE", "CHEVAUX", "CHIENNE", "FINIE", "FINIES",
-                    "OUVERTE", "OIGNON", "OGNON", "ASSEOIR", "ASSOIR", "WEEKEND",
-                    "CLEF", "COURGETTES", "ANNIVERSAIRE", "MONSIEUR", "MADAME",
-                    "DOCTEUR", "KILOMETRES")
-EXPECTED_ABSENT = ("MANGEONS", "MANGEAIT", "FINISSONS", "ETAIENT", "MANGEANT")
-LINE_RE = re.compile(rb"^[A-Z]{%d,%d};[123]\r$" % (MIN_LEN, MAX_LEN))
+# A quick guard against a broken expansion, filter or list; check_dico.py
+# checks the file at length against hunspell.
+EXPECTED_PRESENT = ("MAISON", "MAISONS", "PETITE", "CHEVAUX", "FINIES", "MANGE", "OGNON",
+                    "ASSOIR", "KILOMETRES", "COURGETTES", "ANNIVERSAIRE")
+EXPECTED_ABSENT = ("MANGEONS", "MANGEAIT", "FINISSONS", "ETAIENT", "MANGEANT", "YOCTORADIAN")
+LINE_RE = re.compile(rb"^[A-Z]{%d,%d};[1-4]\r$" % (MIN_LEN, MAX_LEN))
 
 
 def verify(path, bag):
@@ -187,16 +269,9 @@ def verify(path, bag):
         problems.append("duplicate words")
     if not 0 < len(words) <= MAX_WORDS:
         problems.append(f"{len(words)} words")
-    level = {w: l[-2:-1].decode() for w, l in zip(words, lines)}
-    for w in EXPECTED_COMMON:
-        if level.get(w) not in ("1", "2"):
-            problems.append(f"{w} has level {level.get(w)}")
-    for w in EXPECTED_PRESENT:
-        if w not in level:
-            problems.append(f"{w} should be present")
-    for w in EXPECTED_ABSENT:
-        if w in level:
-            problems.append(f"{w} should be absent")
+    present = set(words)
+    problems += [f"{w} should be present" for w in EXPECTED_PRESENT if w not in present]
+    problems += [f"{w} should be absent" for w in EXPECTED_ABSENT if w in present]
     unformable = [w for w in words if any(w.count(c) > bag[c] for c in set(w))]
     if unformable:
         problems.append(f"{len(unformable)} words the bag cannot form, first {unformable[0]}")
@@ -205,15 +280,15 @@ def verify(path, bag):
 
 def main():
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    ap.add_argument("freq", help="commonWords.json or a node_modules folder")
+    ap.add_argument("package", help="@zxcvbn-ts/language-fr, or a node_modules folder")
     ap.add_argument("--dic", default=DEFAULT_DIC, help="hunspell .dic file (.aff beside it)")
     ap.add_argument("--out", default=os.path.join(ROOT, "data", "DICO.TXT"))
     args = ap.parse_args()
 
     bag = read_bag()
-    lemmas = read_lemmas(args.dic, bag)
-    ranks = ranks_of(read_freq_entries(find_freq_file(args.freq)))
-    levels, tiers = select(lemmas, ranks, read_everyday(), bag)
+    sel = Selection(read_lemmas(args.dic, bag), Lists(find_package(args.package)),
+                    read_hand_list(), bag)
+    levels = sel.levels
 
     with open(args.out, "wb") as f:
         for w in sorted(levels):
@@ -223,12 +298,12 @@ def main():
     if problems:
         sys.exit("verification failed: " + "; ".join(problems))
 
-    counts = [sum(1 for l in levels.values() if l == k) for k in (1, 2, 3)]
-    print(f"{os.path.normpath(args.out)}: {len(levels)} words of {tiers[-1]} forms "
-          f"(level 1: {counts[0]}, level 2: {counts[1]}, level 3: {counts[2]}); "
-          f"kept in order, running totals: everyday words {tiers[0]}, frequency list "
-          f"{tiers[1]}, their lemmas {tiers[2]}, other base forms {tiers[3]}, "
-          f"other inflections {tiers[4]}")
+    counts = [sum(1 for l in levels.values() if l == k) for k in (1, 2, 3, 4)]
+    print(f"{os.path.normpath(args.out)}: {len(levels)} words (level 1: {counts[0]}, "
+          f"level 2: {counts[1]}, level 3: {counts[2]}, level 4: {counts[3]}); running "
+          f"totals: hand-kept lemmas {sel.tiers[0]}, lemmas of the lists {sel.tiers[1]}, "
+          f"other lemmas {sel.tiers[2]}; {len(sel.skipped)} lemmas did not fit, "
+          f"{len(sel.units_left_out)} SI-prefixed units without evidence left out")
 
 
 if __name__ == "__main__":

@@ -1,29 +1,35 @@
 #!/usr/bin/env python3
 """Check data/DICO.TXT against Hunspell itself and print its figures.
 
-Both ways against the real hunspell program (Debian packages hunspell and
-hunspell-fr-comprehensive):
-- every form that the expansion of hunspell_affixes.py generates for the
-  kept lemmas is accepted by `hunspell -l`;
-- every form of the frequency list that `hunspell -m` analyses as a word the
-  rule allows (not a conjugated form, not a present participle, not a proper
-  noun or symbol; 3 to 15 letters that the bag can give) is generated;
-- no form of the list that hunspell only knows as a conjugated form (or a
-  present participle) is in the dictionary.
+The file is read as it is committed, and checked against the real hunspell
+program (Debian packages hunspell and hunspell-fr-comprehensive) and the two
+frequency lists of the npm package @zxcvbn-ts/language-fr:
+- every form that the expansion of hunspell_affixes.py generates is accepted
+  by `hunspell -l`;
+- of the forms of the two lists that `hunspell -m` reads as a word the rule
+  allows (a past participle counts as one, whatever other readings it has;
+  3 to 15 letters that the bag can give), at least MIN_SHARE are in the file;
+- no form that hunspell knows only as a conjugated form is in the file;
+- every noun or adjective (every lemma but the verbs) whose base form is in
+  the file is there whole: all its forms that the bag can form;
+- every verb that a list shows has its infinitive and its past participles;
+- no unit made with an SI prefix is there unless a list shows it;
+- at least MIN_EASY words of level 1 have 3 to 6 letters (what the computer
+  plays at Facile), and no word has a level outside 1 to 4;
+- the hand-kept words have their levels, and each named word of NAMED is
+  present or absent, with its level, as the table says.
+It also prints, over DRAWS seeded draws of 15 tiles of the game's bag, the
+median number of words a draw allows and the median longest one.
 
-Figures, for DICO.TXT and, with --before, for an earlier file:
-- the share of the frequency list's non-conjugated forms that it accepts:
-  forms of 3 to 15 letters A-Z once folded, with at least one hunspell
-  analysis that is not a conjugated verb form nor a present participle;
-- the number of level-1 words of 3 to 6 letters (what ORDY plays at Facile);
-- over DRAWS seeded draws of 15 tiles from the game's bag (read from
-  game/Partie.h), the median number of distinct words that the letters
-  allow, and the median length of the longest one.
+The figures and the table of named words go into data/README.md between two
+markers: the check fails when the README does not hold exactly what it
+printed (--write-readme rewrites that part).
 
-Exits non-zero when a check fails. Runs in a few seconds.
+Exits non-zero when a check fails.
 
 Usage:
-    check_dico.py FREQ [--dico DICO.TXT] [--before OLD.TXT] [--dic FR.DIC]
+    check_dico.py PACKAGE [--dico DICO.TXT] [--before OLD.TXT] [--dic FR.DIC]
+                  [--write-readme]
 """
 
 import argparse
@@ -33,14 +39,60 @@ import statistics
 import subprocess
 import sys
 
-from dico_sources import (CONJUGATED, DEFAULT_DIC, MAX_LEN, MIN_LEN, ROOT,
-                          find_freq_file, fold, playable, read_bag, read_dico,
-                          read_freq_entries, read_lemmas, refused_pos,
-                          symbol_stems)
+from dico_sources import (DEFAULT_DIC, MAX_LEN, MIN_LEN, PACKAGE_VERSION, ROOT, Lists,
+                          conjugated_reading, find_package, fold, playable, read_bag,
+                          read_dico, read_hand_list, read_lemmas, refused_pos, symbol_stems)
 
 DRAWS = 2000
 SEED = 1998
 DRAW = 15
+MAX_WORDS = 88000
+MIN_SHARE = 0.99
+MIN_EASY = 3000
+README = os.path.join(ROOT, "data", "README.md")
+BEGIN = "<!-- Chiffres imprimés par tools/check_dico.py : ne pas modifier à la main -->"
+END = "<!-- Fin des chiffres de tools/check_dico.py -->"
+
+# Named words: (word, expectation, why). Expectations: "1".."4" present at
+# that level; "2+" present at level 2 or 3, or absent; "present"; "absent";
+# "with:BASE" present exactly when BASE is.
+NAMED = [
+    # Masculine past participles of -ER verbs (also read as "mangé-je").
+    *[(w, "present", "participe passé")
+      for w in ("GELE", "DESSINE", "MANGE", "AVALE", "SALUE", "USE", "VISE", "DEVALISE",
+                "SIGNALE", "RECULE", "TROUVE", "ARRIVE", "OCCUPE", "DESOLE", "CHANTE", "PARLE",
+                "DECIDE", "PREFERE", "CHERCHE", "COMMENCE", "CREE", "ESSAYE")],
+    # Whole lemmas: a plural or a feminine is there exactly when its base form is.
+    *[(w, "with:" + base, "forme d'un mot : là si le mot y est")
+      for w, base in (("ADVERBES", "ADVERBE"), ("VOYELLES", "VOYELLE"), ("CONSONNES", "CONSONNE"),
+                      ("SYLLABES", "SYLLABE"), ("PRONOMS", "PRONOM"), ("PEUPLIERS", "PEUPLIER"),
+                      ("BOULEAUX", "BOULEAU"), ("FOUGERES", "FOUGERE"),
+                      ("MAROCAINE", "MAROCAIN"), ("ALGERIENNE", "ALGERIEN"),
+                      ("TUNISIENNE", "TUNISIEN"), ("HASARDEUSE", "HASARDEUX"),
+                      ("RUGUEUSE", "RUGUEUX"), ("INFORMATICIENNE", "INFORMATICIEN"),
+                      ("ACAJOUS", "ACAJOU"), ("SONNETS", "SONNET"))],
+    # Units: with an SI prefix only when a list shows them.
+    *[(w, "absent", "unité à préfixe SI absente des listes")
+      for w in ("YOCTORADIAN", "ZETTATESLA", "ATTOWATTHEURE", "TERAKELVIN", "YOCTOBECQUEREL",
+                "KILOWATTS")],
+    *[(w, "present", "unité à préfixe SI présente dans une liste")
+      for w in ("KILOMETRE", "CENTIMETRE", "MILLIMETRE", "KILOGRAMME")],
+    ("MILLIGRAMME", "absent", "trois M : le sac n'en a que deux"),
+    # Everyday words at level 1.
+    *[(w, "1", "mot de tous les jours")
+      for w in ("ABRICOT", "KIWI", "QUICHE", "HERISSON", "KOALA", "TOMATE", "CAROTTE", "FRAISE",
+                "GIRAFE", "CAHIER", "GOMME", "FOURCHETTE", "TOMATES", "GIRAFES", "MAISON",
+                "CHAT", "TABLE", "PORTE", "SOLEIL", "POMME")],
+    # Spellings that a frequent word of another kind shares (verb form, proper noun).
+    *[(w, "2+", "la fréquence est celle d'une autre lecture")
+      for w in ("SAIS", "DEVONS", "PARTONS", "RETIENS", "FERA", "MARTIN", "LONDRES", "BAT",
+                "CHI", "HAN", "VIT")],
+    # Slurs: valid for players, never played by the computer.
+    *[(w, "4", "injure") for w in ("NEGRE", "PEDE", "PUTE", "ENCULE")],
+    # Conjugated forms and present participles.
+    *[(w, "absent", "forme conjuguée ou participe présent")
+      for w in ("MANGEONS", "MANGEAIT", "FINISSONS", "ETAIENT", "MANGEANT")],
+]
 
 
 def hunspell(args, words, dic):
@@ -69,7 +121,7 @@ def reading(fields, symbols):
     else 'word'."""
     pos = {f[3:] for f in fields if f.startswith("po:")}
     stems = {f[3:] for f in fields if f.startswith("st:")}
-    if pos & CONJUGATED:
+    if conjugated_reading(pos):
         return "conj"
     if refused_pos(pos) or all(p.startswith("loc") for p in pos):
         return "refused"
@@ -105,90 +157,265 @@ def draw_figures(words, bag, draws, seed):
     return statistics.median(counts), statistics.median(longest)
 
 
-def figures(name, entries, non_conj, bag, draws, seed):
-    words = {w for w, _ in entries}
-    accepted = sum(1 for w in non_conj if w in words)
-    easy = sum(1 for w, l in entries if l == 1 and 3 <= len(w) <= 6)
-    count, longest = draw_figures(words, bag, draws, seed)
-    print(f"{name}: {len(entries)} words; non-conjugated forms of the list accepted: "
-          f"{accepted} / {len(non_conj)} = {100 * accepted / len(non_conj):.1f} %; "
-          f"level-1 words of 3-6 letters: {easy}; over {draws} draws: median "
-          f"{count:g} playable words, median longest word {longest:g} letters")
-    return accepted / len(non_conj), easy
+class Figures:
+    """The figures of one dictionary file."""
+
+    def __init__(self, entries, ctx, draws, seed):
+        self.entries = entries
+        level = {}
+        for w, l in entries:
+            level.setdefault(w, l)
+        self.level = level
+        words = set(level)
+        self.count = len(entries)
+        self.by_level = {k: sum(1 for l in level.values() if l == k) for k in range(10)}
+        self.easy = sum(1 for w, l in level.items() if l == 1 and 3 <= len(w) <= 6)
+        self.allowed = len(ctx.allowed & words)
+        self.allowed_total = len(ctx.allowed)
+        self.conjugated = sorted(ctx.conj_only & words)
+        # Participles of the verbs of the lists.
+        self.verbs = self.verbs_whole = self.ppas = self.ppas_present = 0
+        self.verbs_missing = []
+        for l in ctx.verbs:
+            needed = l.participles() | {l.base}
+            have = needed & words
+            self.verbs += 1
+            self.ppas += len(needed) - 1
+            self.ppas_present += len(have - {l.base})
+            if have == needed:
+                self.verbs_whole += 1
+            else:
+                self.verbs_missing.append(sorted(needed - words)[0])
+        # Whole nouns and adjectives.
+        self.kept = self.whole = 0
+        self.incomplete = []
+        for l in ctx.nouns:
+            if l.base in words:
+                self.kept += 1
+                missing = set(l.forms) - words
+                if missing:
+                    self.incomplete.append(sorted(missing)[0])
+                else:
+                    self.whole += 1
+        self.units = sorted(w for w in words if w in ctx.unit_words)
+        self.draw_median, self.longest_median = draw_figures(words, ctx.bag, draws, seed)
+
+    def line(self, name):
+        return (f"{name}: {self.count} words; allowed forms of the lists accepted "
+                f"{self.allowed} / {self.allowed_total} = {pct(self.allowed, self.allowed_total)}; "
+                f"verbs of the lists with their infinitive and participles {self.verbs_whole} / "
+                f"{self.verbs} (participles {self.ppas_present} / {self.ppas}); whole nouns and "
+                f"adjectives {self.whole} / {self.kept}; SI-prefixed units without evidence "
+                f"{len(self.units)}; level-1 words of 3-6 letters {self.easy}; levels "
+                + ", ".join(f"{k}: {n}" for k, n in self.by_level.items() if n)
+                + f"; over the draws: median {self.draw_median:g} playable words, median "
+                f"longest {self.longest_median:g} letters")
 
 
-def main():
-    ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    ap.add_argument("freq", help="commonWords.json or a node_modules folder")
-    ap.add_argument("--dico", default=os.path.join(ROOT, "data", "DICO.TXT"))
-    ap.add_argument("--before", help="an earlier DICO.TXT, for its figures")
-    ap.add_argument("--dic", default=DEFAULT_DIC, help="hunspell .dic file (.aff beside it)")
-    ap.add_argument("--draws", type=int, default=DRAWS)
-    ap.add_argument("--seed", type=int, default=SEED)
-    args = ap.parse_args()
+def pct(a, b):
+    return f"{100 * a / b:.1f} %" if b else "-"
 
-    bag = read_bag()
-    problems = []
 
-    # 1. Every generated form is a word for hunspell.
-    lemmas = read_lemmas(args.dic, bag)
-    spelled = sorted({f for l in lemmas for forms in l.spelled.values() for f in forms})
-    generated = {w for l in lemmas for w in l.forms}
+def fr(n):
+    """A number the French way: 88 000."""
+    return f"{n:,}".replace(",", " ")
+
+
+class Context:
+    """What the figures of any file are measured against."""
+
+    def __init__(self, args):
+        self.bag = read_bag()
+        exp = read_lemmas(args.dic, self.bag)
+        self.exp = exp
+        self.lists = Lists(find_package(args.package))
+        evident = [l for l in exp.lemmas if self.lists.evidence(l)]
+        self.verbs = [l for l in evident if l.verb]
+        self.nouns = [l for l in exp.lemmas if not l.verb]
+        holders = {}
+        for l in exp.lemmas:
+            for w in l.forms:
+                holders.setdefault(w, []).append(l)
+        evident_keys = {l.key for l in evident}
+        # Forms that only units with an SI prefix and without evidence give.
+        self.unit_words = {w for w, ls in holders.items()
+                           if all(l.si_unit and l.key not in evident_keys for l in ls)}
+        self.unit_lemmas = sum(1 for l in exp.lemmas if l.si_unit and l.key not in evident_keys)
+        self.generated = set(holders)
+        self.evident_keys = evident_keys
+
+
+def check_lists(ctx, args, problems):
+    """hunspell -l on the generated forms, hunspell -m on the lists' forms."""
+    exp = ctx.exp
+    spelled = sorted({f for l in exp.lemmas for forms in l.spelled.values() for f in forms})
     rejected = hunspell(["-l"], spelled, args.dic).split()
     print(f"generated forms: {len(spelled)}, rejected by hunspell -l: {len(rejected)}")
     if rejected:
         problems.append(f"{len(rejected)} generated forms rejected by hunspell, "
                         f"first {rejected[:5]}")
-
-    # 2. The forms of the frequency list, as hunspell analyses them.
-    entries = read_freq_entries(find_freq_file(args.freq))
+    entries = ctx.lists.spoken_entries + ctx.lists.written_entries
     candidates = sorted({e for e in entries
                          if fold(e) is not None and MIN_LEN <= len(fold(e)) <= MAX_LEN})
     known = analyses(candidates, args.dic)
     symbols = symbol_stems(args.dic)
-    non_conj, allowed, conj_only = set(), set(), set()
+    allowed, conj_only = set(), set()
     for e, found in known.items():
         kinds = {reading(f, symbols) for f in found}
         w = fold(e)
         pos = {f[3:] for a in found for f in a if f.startswith("po:")}
-        if kinds - {"conj"}:
-            non_conj.add(w)
-        if "word" in kinds and playable(w, pos, bag):
+        if "word" in kinds and playable(w, pos, ctx.bag):
             allowed.add(w)
         if kinds == {"conj"}:
             conj_only.add(w)
-    conj_only -= generated          # MANGE is also the participle MANGÉ
-    missing = sorted(allowed - generated)
-    print(f"frequency list: {len(candidates)} forms of {MIN_LEN}-{MAX_LEN} letters, "
-          f"{sum(1 for f in known.values() if f)} known to hunspell, {len(non_conj)} "
-          f"non-conjugated, {len(allowed)} allowed by the rule, "
-          f"not generated: {len(missing)}, only conjugated: {len(conj_only)}")
+    conj_only -= ctx.generated          # the participle MANGÉ is also the form MANGE
+    missing = sorted(allowed - ctx.generated)
+    print(f"frequency lists: {len(candidates)} forms of {MIN_LEN}-{MAX_LEN} letters, "
+          f"{sum(1 for f in known.values() if f)} known to hunspell, {len(allowed)} allowed "
+          f"by the rule, not generated: {len(missing)}, only conjugated: {len(conj_only)}")
     if missing:
-        problems.append(f"{len(missing)} allowed forms of the list not generated, "
+        problems.append(f"{len(missing)} allowed forms of the lists not generated, "
                         f"first {missing[:10]}")
+    ctx.allowed = allowed
+    ctx.conj_only = conj_only
 
-    # 3. The file itself.
-    dico = read_dico(args.dico)
-    words = {w for w, _ in dico}
-    present = sorted(conj_only & words)
-    if present:
-        problems.append(f"{len(present)} conjugated forms in the dictionary, first {present[:10]}")
-    absent = sorted(allowed - words)
-    if absent:
-        problems.append(f"{len(absent)} allowed forms of the list missing from the "
-                        f"dictionary, first {absent[:10]}")
-    share, easy = figures("after", dico, non_conj, bag, args.draws, args.seed)
-    if share < 0.99:
-        problems.append(f"share of non-conjugated forms accepted {100 * share:.1f} % < 99 %")
-    if easy < 3000:
-        problems.append(f"{easy} level-1 words of 3-6 letters < 3000")
+
+def check_after(f, ctx, problems):
+    if f.count > MAX_WORDS:
+        problems.append(f"{f.count} words > {MAX_WORDS}")
+    if len(f.level) != f.count:
+        problems.append("a word stands twice")
+    if f.allowed < MIN_SHARE * f.allowed_total:
+        problems.append(f"allowed forms of the lists accepted: "
+                        f"{pct(f.allowed, f.allowed_total)} < {100 * MIN_SHARE:g} %")
+    if f.conjugated:
+        problems.append(f"{len(f.conjugated)} conjugated forms, first {f.conjugated[:10]}")
+    if f.verbs_missing:
+        problems.append(f"{len(f.verbs_missing)} verbs of the lists without their infinitive "
+                        f"or a participle, for example {f.verbs_missing[:10]}")
+    if f.incomplete:
+        problems.append(f"{len(f.incomplete)} nouns or adjectives not whole, for example "
+                        f"{f.incomplete[:10]} missing")
+    if f.units:
+        problems.append(f"{len(f.units)} SI-prefixed units without evidence, first {f.units[:10]}")
+    if f.easy < MIN_EASY:
+        problems.append(f"{f.easy} level-1 words of 3-6 letters < {MIN_EASY}")
+    odd = sorted(w for w, l in f.level.items() if not 1 <= l <= 4)
+    if odd:
+        problems.append(f"{len(odd)} words of a level outside 1-4, first {odd[:10]}")
+    for word, lvl in read_hand_list():
+        if word in f.level and f.level[word] != lvl:
+            problems.append(f"{word} of the hand-kept list has level {f.level[word]}, not {lvl}")
+        elif word not in f.level:
+            problems.append(f"{word} of the hand-kept list is missing")
+
+
+def named_rows(f, problems):
+    """The table of named words: one row each, checked."""
+    rows = []
+    for word, want, why in NAMED:
+        lvl = f.level.get(word)
+        state = "absent" if lvl is None else f"niveau {lvl}"
+        if want == "present":
+            ok, said = lvl is not None, "présent"
+        elif want == "absent":
+            ok, said = lvl is None, "absent"
+        elif want.startswith("with:"):
+            base = want[5:]
+            ok = (lvl is None) == (base not in f.level)
+            said = f"présent si `{base}` l'est ({'présent' if base in f.level else 'absent'})"
+        elif want == "2+":
+            ok, said = lvl is None or lvl in (2, 3), "absent, ou niveau 2 ou 3"
+        else:
+            ok, said = lvl == int(want), f"niveau {want}"
+        if not ok:
+            problems.append(f"{word}: {state}, expected {said}")
+        rows.append(f"| `{word}` | {why} | {said} | {state} |")
+    return rows
+
+
+def readme_block(f, ctx):
+    """The figures and the named words, in French, as data/README.md shows them."""
+    lines = [
+        BEGIN,
+        "",
+        "| Mesure | Valeur |",
+        "|--------|-------:|",
+        f"| Mots du fichier (au plus {fr(MAX_WORDS)}) | {fr(f.count)} |",
+    ]
+    lines += [f"| Mots de niveau {k} | {fr(n)} |" for k, n in f.by_level.items() if n]
+    lines += [
+        f"| Formes des deux listes que la règle permet, acceptées | {fr(f.allowed)} sur "
+        f"{fr(f.allowed_total)} ({pct(f.allowed, f.allowed_total)}) |",
+        f"| Verbes des listes avec infinitif et participes passés | {fr(f.verbs_whole)} sur "
+        f"{fr(f.verbs)} |",
+        f"| Participes passés de ces verbes | {fr(f.ppas_present)} sur {fr(f.ppas)} |",
+        f"| Noms, adjectifs et mots invariables gardés entiers | {fr(f.whole)} sur "
+        f"{fr(f.kept)} |",
+        f"| Unités à préfixe SI absentes des listes, dans le fichier | {len(f.units)} |",
+        f"| Unités à préfixe SI absentes des listes, écartées (lemmes) | {fr(ctx.unit_lemmas)} |",
+        f"| Lemmes développés, non gardés (ni listes, ni place) | "
+        f"{fr(sum(1 for l in ctx.exp.lemmas if l.base not in f.level))} |",
+        f"| Mots de niveau 1 de 3 à 6 lettres (ce que joue ORDY au niveau Facile) | "
+        f"{fr(f.easy)} |",
+        f"| Sur {fr(DRAWS)} tirages (graine {SEED}) : médiane des mots jouables | "
+        f"{f.draw_median:g} |",
+        f"| Sur {fr(DRAWS)} tirages : médiane de la longueur du plus long mot | "
+        f"{f.longest_median:g} |",
+        "",
+        "| Mot | Pourquoi | Attendu | Dans le fichier |",
+        "|-----|----------|---------|-----------------|",
+    ]
+    return lines
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    ap.add_argument("package", help="@zxcvbn-ts/language-fr, or a node_modules folder")
+    ap.add_argument("--dico", default=os.path.join(ROOT, "data", "DICO.TXT"))
+    ap.add_argument("--before", help="an earlier DICO.TXT, for its figures")
+    ap.add_argument("--dic", default=DEFAULT_DIC, help="hunspell .dic file (.aff beside it)")
+    ap.add_argument("--draws", type=int, default=DRAWS)
+    ap.add_argument("--seed", type=int, default=SEED)
+    ap.add_argument("--write-readme", action="store_true",
+                    help="rewrite the figures of data/README.md instead of comparing them")
+    args = ap.parse_args()
+
+    problems = []
+    ctx = Context(args)
+    check_lists(ctx, args, problems)
+
+    after = Figures(read_dico(args.dico), ctx, args.draws, args.seed)
+    print(after.line("after"))
+    check_after(after, ctx, problems)
+    rows = named_rows(after, problems)
     if args.before:
-        figures("before", read_dico(args.before), non_conj, bag, args.draws, args.seed)
+        before = Figures(read_dico(args.before), ctx, args.draws, args.seed)
+        print(before.line("before"))
+        for row in named_rows(before, []):
+            print("before " + row)
+
+    block = readme_block(after, ctx) + rows + ["", END]
+    print("\n".join(block))
+    with open(README, encoding="utf-8") as fh:
+        text = fh.read()
+    start, stop = text.find(BEGIN), text.find(END)
+    if start < 0 or stop < start:
+        problems.append(f"{README}: the markers of the figures are missing")
+    elif args.dico == os.path.join(ROOT, "data", "DICO.TXT") and args.draws == DRAWS \
+            and args.seed == SEED:
+        new = text[:start] + "\n".join(block) + text[stop + len(END):]
+        if args.write_readme:
+            with open(README, "w", encoding="utf-8") as fh:
+                fh.write(new)
+        elif new != text:
+            problems.append(f"{README}: its figures are not those printed above "
+                            "(--write-readme rewrites them)")
 
     if problems:
         print("FAILED: " + "; ".join(problems), file=sys.stderr)
         sys.exit(1)
-    print("all checks passed")
+    print(f"all checks passed (@zxcvbn-ts/language-fr {PACKAGE_VERSION})")
 
 
 if __name__ == "__main__":

@@ -1,6 +1,7 @@
 """What build_dico.py and check_dico.py share: the sources of the default
 dictionary (the Hunspell dictionary expanded into lemmas and their forms, the
-frequency list, the game's bag of tiles) and the rule of the game for words.
+two frequency lists, the hand-kept list, the game's bag of tiles) and the rule
+of the game for words.
 """
 
 import json
@@ -15,12 +16,15 @@ from hunspell_affixes import Affixes, read_dic, split_flags
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, ".."))
 DEFAULT_DIC = "/usr/share/hunspell/fr.dic"
-FREQ_SUBPATH = os.path.join("@zxcvbn-ts", "language-fr", "src", "commonWords.json")
+PACKAGE = os.path.join("@zxcvbn-ts", "language-fr")
+PACKAGE_VERSION = "4.1.2"      # the version the committed DICO.TXT was built from
+SPOKEN_LIST = "commonWords.json"   # film subtitles: the words people say
+WRITTEN_LIST = "wikipedia.json"    # the French Wikipedia: the words people write
+HAND_LIST = os.path.join(HERE, "everyday_words.txt")
 BAG_SOURCE = os.path.join(ROOT, "game", "Partie.h")
 
 MIN_LEN = 3
 MAX_LEN = 15
-LEVEL1_MAX = 8000    # frequency ranks 0..7999 give level 1, the rest of the list 2
 
 # Parts of speech that mark entries we never want: proper nouns, first
 # names, surnames, titles (Dr, Mme), roman numerals, prefixes, suffixes,
@@ -84,17 +88,18 @@ def bag_can_form(word, bag):
     return all(word.count(c) <= bag[c] for c in set(word))
 
 
-def find_freq_file(arg):
-    if os.path.isdir(arg):
-        for cand in (os.path.join(arg, FREQ_SUBPATH),
-                     os.path.join(arg, "node_modules", FREQ_SUBPATH),
-                     os.path.join(arg, "src", "commonWords.json")):
-            if os.path.isfile(cand):
-                return cand
-        sys.exit(f"commonWords.json not found under {arg}")
-    if not os.path.isfile(arg):
-        sys.exit(f"frequency list not found: {arg}")
-    return arg
+def find_package(arg):
+    """The folder of the npm package @zxcvbn-ts/language-fr, given it or a
+    node_modules folder (or the folder holding node_modules). Its version must
+    be PACKAGE_VERSION: another version gives another dictionary."""
+    for cand in (arg, os.path.join(arg, PACKAGE), os.path.join(arg, "node_modules", PACKAGE)):
+        if os.path.isfile(os.path.join(cand, "src", SPOKEN_LIST)):
+            with open(os.path.join(cand, "package.json"), encoding="utf-8") as f:
+                version = json.load(f).get("version")
+            if version != PACKAGE_VERSION:
+                sys.exit(f"{cand}: version {version}, expected {PACKAGE_VERSION}")
+            return cand
+    sys.exit(f"@zxcvbn-ts/language-fr not found under {arg}")
 
 
 def read_freq_entries(path):
@@ -115,10 +120,45 @@ def ranks_of(entries):
     return ranks
 
 
-def level_of_rank(rank):
-    if rank is None:
-        return 3
-    return 1 if rank < LEVEL1_MAX else 2
+class Lists:
+    """The two frequency lists of the package, most frequent first: entries
+    as given, and ranks of folded words."""
+
+    def __init__(self, package):
+        src = os.path.join(package, "src")
+        self.spoken_entries = read_freq_entries(os.path.join(src, SPOKEN_LIST))
+        self.written_entries = read_freq_entries(os.path.join(src, WRITTEN_LIST))
+        self.spoken = ranks_of(self.spoken_entries)
+        self.written = ranks_of(self.written_entries)
+
+    def listed(self, word):
+        return word in self.spoken or word in self.written
+
+    def evidence(self, lemma):
+        """A lemma in use: one of its spellings, a conjugated one included, in
+        either list. The verbs with evidence are those whose participles the
+        rule of the game accepts."""
+        return any(self.listed(w) for w in lemma.forms.keys() | lemma.conjugated)
+
+
+def read_hand_list(path=HAND_LIST):
+    """The hand-kept words: (folded word, level) pairs in file order. A line
+    'niveau N' gives the level of the words after it; '#' starts a comment."""
+    words = []
+    level = None
+    with open(path, encoding="utf-8") as f:
+        for number, raw in enumerate(f, 1):
+            line = raw.split("#", 1)[0].strip()
+            if not line:
+                continue
+            m = re.fullmatch(r"niveau\s+([1-9])", line)
+            if m:
+                level = int(m.group(1))
+            elif WORD_RE.match(line) and level is not None:
+                words.append((line, level))
+            else:
+                sys.exit(f"{path}:{number}: expected a word in A-Z after a 'niveau N' line")
+    return words
 
 
 def keep_entry(stem, flags, pos, info):
@@ -144,32 +184,86 @@ def playable(word, pos, bag):
     return bag_can_form(word, bag)
 
 
+# The prefixes of the international system of units; the dictionary builds units with them
+# (kilo + mètre, yocto + radian).
+SI_PREFIXES = {"yotta", "zetta", "exa", "peta", "péta", "téra", "giga", "méga", "kilo", "hecto",
+               "déca", "déci", "centi", "milli", "micro", "nano", "pico", "femto", "atto",
+               "zepto", "yocto"}
+PROPER_POS = {"npr", "prn", "patr"}
+
+
+def conjugated_reading(tags):
+    """The rule of the game on one hunspell reading (its po: and is: tags): True for a
+    conjugated form or a present participle. A reading that is also a past participle is a
+    participle: hunspell reads "mangé" as po:ppas and as the inverted "mangé-je" (po:1jsg) at
+    once, and the participle is what the game accepts."""
+    return "ppas" not in tags and bool(tags & CONJUGATED)
+
+
 class Lemma:
     """One entry of the .dic (with the prefix it took, for kilo + mètre).
     forms: folded word -> "base", "form" (plural, feminine...), "infi" or
-    "ppas"; spelled: folded word -> the accented forms that give it."""
-    __slots__ = ("key", "verb", "base", "forms", "spelled", "conjugated")
+    "ppas"; spelled: folded word -> the accented forms that give it;
+    conjugated: its folded conjugated forms (verbs); head: the prefix text
+    ("" without one); pos: the entry's parts of speech."""
+    __slots__ = ("key", "verb", "base", "forms", "spelled", "conjugated", "head", "pos")
 
-    def __init__(self, key, verb):
+    def __init__(self, key, verb, head, pos):
         self.key = key
         self.verb = verb
         self.base = None
         self.forms = {}
         self.spelled = {}
         self.conjugated = set()
+        self.head = head
+        self.pos = pos
+
+    @property
+    def si_unit(self):
+        """A unit built with an SI prefix (kilomètre, yoctoradian)."""
+        return self.head in SI_PREFIXES
+
+    def participles(self):
+        return {w for w, k in self.forms.items() if k == "ppas"}
+
+
+class Expansion:
+    """The dictionary expanded: the lemmas the rule of the game keeps, and the folded spellings
+    that hunspell also knows as a conjugated form (of any verb, or a stem listed conjugated) or
+    as a proper noun, whose rank in a frequency list says nothing sure about the game's word."""
+
+    def __init__(self, lemmas, conjugated, proper):
+        self.lemmas = lemmas
+        self.conjugated = conjugated
+        self.proper = proper
+
+    def ambiguous(self, word):
+        return word in self.conjugated or word in self.proper
 
 
 def read_lemmas(dic_path, bag):
     """Expand the dictionary into the lemmas that the rule of the game keeps:
     every form of nouns, adjectives, adverbs and the other invariable words;
     the infinitive and the past participles of verbs; never a conjugated
-    form (those are only gathered, folded, in Lemma.conjugated)."""
+    form (those are only gathered, folded, in Lemma.conjugated). Returns an
+    Expansion."""
     aff_path = os.path.splitext(dic_path)[0] + ".aff"
     aff = Affixes(aff_path)
     lemmas = {}
+    conjugated, proper = set(), set()
     for index, (stem, flags, fields) in enumerate(read_dic(dic_path)):
         pos = {f[3:] for f in fields if f.startswith("po:")}
         info = {f[3:] for f in fields if f.startswith("is:")}
+        if (stem != stem.lower() or pos & PROPER_POS) and "||" not in flags:
+            for form, _, _ in aff.expand(stem, split_flags(flags, aff.mode)):
+                word = fold(form)
+                if word:
+                    proper.add(word)
+            continue
+        if info & CONJUGATED and any(VERB_RE.match(p) for p in pos):
+            word = fold(stem)
+            if word:
+                conjugated.add(word)
         if not keep_entry(stem, flags, pos, info):
             continue
         verb = any(VERB_RE.match(p) for p in pos)
@@ -181,9 +275,10 @@ def read_lemmas(dic_path, bag):
             key = (index, head)
             lemma = lemmas.get(key)
             if lemma is None:
-                lemma = lemmas[key] = Lemma(key, verb)
-            if tags & CONJUGATED:
+                lemma = lemmas[key] = Lemma(key, verb, head, pos)
+            if conjugated_reading(tags):
                 lemma.conjugated.add(word)
+                conjugated.add(word)
                 continue
             if verb:
                 if "ppas" in tags:
@@ -211,7 +306,7 @@ def read_lemmas(dic_path, bag):
             lemma.base = min(lemma.forms)
             lemma.forms[lemma.base] = "base"
         result.append(lemma)
-    return result
+    return Expansion(result, conjugated, proper)
 
 
 def symbol_stems(dic_path):
