@@ -7,21 +7,6 @@
 
 namespace lexoba {
 
-int PointsMot(std::size_t l) {
-    const int n = static_cast<int>(l);
-    if (l == 8) return n + 5;
-    if (l == 9) return n + 8;
-    if (l >= 10) return n + 12;
-    return n;
-}
-
-int ScoreGrille(const std::array<std::string, 6>& grille, int lettresRestantes) {
-    int s = 0;
-    for (int k = 1; k <= 5; ++k)
-        if (!grille[k].empty()) s += PointsMot(grille[k].size());
-    return lettresRestantes == 0 ? s + 15 : s;
-}
-
 namespace {
 
 int NombreLibres(const PlateauOrdy& plateau) {
@@ -98,7 +83,8 @@ std::vector<std::string> CoupDifficile(const Dictionnaire& dico, const PlateauOr
     std::vector<std::string> mots;
     for (;;) {
         const CoupOrdy coup =
-            ChercheCoupOrdy(dico, plateau, NombreLibres(plateau), 3, 16, horloge, &memoire);
+            ChercheCoupOrdy(dico, plateau, NombreLibres(plateau), NiveauDifficile.niveau,
+                            NiveauDifficile.limite, horloge, &memoire);
         if (coup.mot.empty()) return mots;
         for (int k = 1; k <= 15; ++k)
             if (coup.positions[k]) plateau.libres[k] = false;
@@ -119,7 +105,7 @@ BilanTour CalculeBilan(const Dictionnaire& dico, const std::array<std::string, 1
     for (int k = 1; k <= 5; ++k)
         if (!grille[k].empty()) b.motsJoues.push_back(grille[k]);
     b.score = ScoreGrille(grille, lettresRestantes);
-    b.superBonus = lettresRestantes == 0;
+    b.superBonus = SuperBonus(lettresRestantes);
 
     const PlusLongs plusLongs = PlusLongsMots(dico, plateau);
     b.plusLongs = plusLongs.mots;
@@ -135,7 +121,7 @@ BilanTour CalculeBilan(const Dictionnaire& dico, const std::array<std::string, 1
         restantes -= static_cast<int>(b.motsOrdy[j].size());
     }
     b.scoreOrdy = ScoreGrille(grilleOrdy, restantes);
-    b.superBonusOrdy = restantes == 0;
+    b.superBonusOrdy = SuperBonus(restantes);
     return b;
 }
 

@@ -11,13 +11,9 @@
 
 #include "computer/Recherche.h"
 #include "dictionary/Dictionnaire.h"
+#include "game/Regles.h"
 
 namespace lexoba {
-
-// Points of one grid word of that many letters: its length, plus 5 at 8, 8 at 9, 12 from 10.
-int PointsMot(std::size_t longueur);
-// The score of a grid: its words' points, and 15 more when no letter is left on the board.
-int ScoreGrille(const std::array<std::string, 6>& grille, int lettresRestantes);
 
 inline constexpr std::size_t LignesPlusLongs = 6;
 

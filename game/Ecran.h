@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+#include "game/Evenements.h"
+
 namespace lexoba {
 
 // What the players dialog gives back to a new game.
@@ -21,9 +23,9 @@ enum class ChoixEchecEnregistrement {
 };
 
 // The few things the rules ask of the screen. The Qt window answers them for real; tests answer
-// them with a script. Every call but EtatChange, Curseur and JouerSon may run a nested event
-// loop in which timer ticks are delivered, so the caller must check afterwards that its turn is
-// still the turn in progress.
+// them with a script. Every call but EtatChange, Signaler, Curseur and JouerSon may run a nested
+// event loop in which timer ticks are delivered, so the caller must check afterwards that its turn
+// is still the turn in progress.
 class Ecran {
 public:
     virtual ~Ecran() = default;
@@ -54,6 +56,8 @@ public:
     virtual void Curseur(bool sablier) = 0;
     // What the window shows has changed: controls, captions, timers.
     virtual void EtatChange() = 0;
+    // Something happened, told once the state shows it (after its EtatChange).
+    virtual void Signaler(const Evenement& evenement) = 0;
 };
 
 }  // namespace lexoba

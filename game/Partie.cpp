@@ -145,6 +145,7 @@ void Partie::Tirage() {
         e_.TopAffichage = false;
         e_.LettreVisible[i] = true;
         Changement();
+        Signaler(ev::LettreRevelee{i, e_.Lettres[i][0], e_.BtSonVisible});
         if (e_.BtSonVisible) {
             LectLettre(i);
             if (tour != tour_) return;
@@ -172,6 +173,11 @@ void Partie::LettreClick(int i) {
     e_.LabComposition += e_.Lettres[i];
     e_.LettreVisible[i] = false;
     Changement();
+    Signaler(ev::LettrePrise{i, e_.Lettres[i][0], e_.LabComposition});
+}
+
+void Partie::LettreAbsente(char lettre) {
+    if (e_.PhaseEnCours() == Phase::TourJoueur) Signaler(ev::LettreAbsente{lettre});
 }
 
 void Partie::LabCompositionDblClick() { Correction(); }
@@ -179,14 +185,22 @@ void Partie::LabCompositionDblClick() { Correction(); }
 void Partie::Correction() {
     if (e_.LabComposition.empty()) return;
     const char c = e_.LabComposition.back();
-    for (int i = 1; i <= 15; ++i) {
+    const int i = RendreDerniere();
+    Signaler(ev::LettreRendue{i, c, e_.LabComposition});
+}
+
+int Partie::RendreDerniere() {
+    const char c = e_.LabComposition.back();
+    int position = 0;
+    for (int i = 1; i <= 15 && position == 0; ++i) {
         if (!e_.LettreVisible[i] && e_.Lettres[i].size() == 1 && e_.Lettres[i][0] == c) {
             e_.LettreVisible[i] = true;
-            break;
+            position = i;
         }
     }
     e_.LabComposition.pop_back();
     Changement();
+    return position;
 }
 
 void Partie::LabMotDblClick(int k) {
@@ -195,25 +209,30 @@ void Partie::LabMotDblClick(int k) {
         ecran_.Message("Il y a déjà un mot en cours !!!");
         return;
     }
-    e_.LabComposition = e_.LabMot[k];
+    const std::string mot = e_.LabMot[k];
+    e_.LabComposition = mot;
     e_.LabMot[k].clear();
     e_.LabBonus[k] = false;
     Changement();
+    if (!mot.empty()) Signaler(ev::MotRepris{mot, k});
 }
 
-void Partie::MAJListe() {
+void Partie::MAJListe() { MettreEnGrille(); }
+
+int Partie::MettreEnGrille() {
     for (int k = 1; k <= 5; ++k) {
         if (e_.LabMot[k].empty()) {
             e_.LabMot[k] = e_.LabComposition;
             e_.LabComposition.clear();
-            e_.LabBonus[k] = e_.LabMot[k].size() >= 8;
+            e_.LabBonus[k] = AvecBonus(e_.LabMot[k].size());
             Changement();
-            return;
+            return k;
         }
     }
     ecran_.Message("La grille de mots est complète !");
     // If the countdown ended the turn meanwhile, the board is clear and this does nothing.
-    while (!e_.LabComposition.empty()) Correction();
+    RendreComposition();
+    return 0;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -222,26 +241,33 @@ void Partie::MAJListe() {
 bool Partie::Verif_Dico() const { return Dico().ChercheMot(e_.LabComposition) != 0; }
 
 void Partie::RendreComposition() {
-    while (!e_.LabComposition.empty()) Correction();
+    while (!e_.LabComposition.empty()) RendreDerniere();
 }
 
 void Partie::AccepterMot() {
     const unsigned long tour = tour_;
-    MAJListe();
+    const std::string mot = e_.LabComposition;
+    const int k = MettreEnGrille();
     // A turn ended inside the message of a full grid leaves the cleared board as it is.
     if (tour != tour_) return;
-    e_.LabSuper = NbLettresRestantes() == 0;
+    e_.LabSuper = SuperBonus(NbLettresRestantes());
     Changement();
+    if (k == 0)
+        Signaler(ev::MotRefuse{mot, ev::Refus::GrillePleine});
+    else
+        Signaler(ev::MotAccepte{mot, k, PointsMot(mot.size()), e_.LabBonus[k], e_.LabSuper});
 }
 
 void Partie::BtValidationClick() {
     ecran_.Curseur(true);
     const unsigned long tour = tour_;
-    const std::size_t longueur = e_.LabComposition.size();
+    const std::string mot = e_.LabComposition;
+    const std::size_t longueur = mot.size();
     if (longueur > 2 && Verif_Dico()) {
         AccepterMot();
     } else if (longueur < 3) {
         ecran_.Message("Le mot doit comporter au moins 3 lettres !");
+        if (tour == tour_) Signaler(ev::MotRefuse{mot, ev::Refus::TropCourt});
     } else {
         e_.PauseChrono = true;
         const bool oui =
@@ -256,17 +282,22 @@ void Partie::BtValidationClick() {
                         AccepterMot();
                     } else {
                         ecran_.Message("Vous n'avez pas ajouter le mot au dictionnaire !");
-                        if (tour == tour_) RendreComposition();
+                        if (tour == tour_) Refuser(mot);
                     }
                 }
             } else {
-                RendreComposition();
+                Refuser(mot);
             }
         }
         e_.PauseChrono = false;
     }
     ecran_.Curseur(false);
     Changement();
+}
+
+void Partie::Refuser(const std::string& mot) {
+    RendreComposition();
+    Signaler(ev::MotRefuse{mot, ev::Refus::HorsDictionnaire});
 }
 
 int Partie::CalculScore() const { return ScoreGrille(e_.LabMot, NbLettresRestantes()); }
@@ -278,26 +309,31 @@ void Partie::AffScores() {
     const int s = CalculScore();
     BilanTour bilan = CalculeBilan(Dico(), e_.Lettres, e_.LabMot, NbLettresRestantes());
     bilan.joueur = e_.JoueurActif;
+    Signaler(ev::ScoreTour{e_.JoueurActif, s, SuperBonus(NbLettresRestantes())});
     ecran_.Message("Score réalisé: " + std::to_string(s));
     // The review shows once the score has been read.
     e_.Bilan = std::move(bilan);
+    // The turn passes from player 1 to player 2 when there is one, and back; the end of the game
+    // is checked after player 2's turn, or after every turn of a player alone.
+    bool verifierFin = true;
     if (e_.NumJoueurActif == 1) {
         e_.TotalJoueur1 += s;
         if (!e_.NomJoueur2.empty()) {
             e_.NumJoueurActif = 2;
             e_.JoueurActif = e_.NomJoueur2;
-            Changement();
-        } else {
-            Changement();
-            Fin();
+            verifierFin = false;
         }
     } else {
         e_.TotalJoueur2 += s;
         e_.NumJoueurActif = 1;
         e_.JoueurActif = e_.NomJoueur1;
-        Changement();
-        Fin();
     }
+    Changement();
+    Signaler(ev::BilanPret{});
+    const bool finie = verifierFin && PointsAtteints();
+    Signaler(ev::Totaux{e_.NomJoueur1, e_.TotalJoueur1, e_.NomJoueur2, e_.TotalJoueur2,
+                        finie ? std::string() : e_.JoueurActif});
+    if (verifierFin) Fin();
     Reinitialisation();
     // The controls that the computer's turn locked come back with the end of any turn.
     e_.PanelActif = true;
@@ -312,11 +348,16 @@ void Partie::AffScores() {
 // End of game and statistics
 
 void Partie::Fin() {
-    const int p = e_.PointsPartie;
-    if (e_.TotalJoueur1 < p && e_.TotalJoueur2 < p) return;
+    if (!PointsAtteints()) return;
     e_.PartieTerminee = true;
     e_.DureeReflexionActif = true;
     Changement();
+    const int gagnant = e_.TotalJoueur1 > e_.TotalJoueur2   ? 1
+                        : e_.TotalJoueur2 > e_.TotalJoueur1 ? 2
+                                                            : 0;
+    Signaler(ev::FinPartie{gagnant, gagnant == 1   ? e_.NomJoueur1
+                                    : gagnant == 2 ? e_.NomJoueur2
+                                                   : std::string()});
 
     std::string texte;
     const char* phrase = "BRAVO";
@@ -336,6 +377,10 @@ void Partie::Fin() {
     }
     if (e_.BtSonVisible) ecran_.JouerSon(phrase, true);
     ecran_.Message(texte);
+}
+
+bool Partie::PointsAtteints() const {
+    return e_.TotalJoueur1 >= e_.PointsPartie || e_.TotalJoueur2 >= e_.PointsPartie;
 }
 
 std::string Partie::TexteStatistiques() const {
@@ -365,14 +410,15 @@ int Partie::ImagePourTemps(int tempsReflexion, int tempsRestant) {
 }
 
 int Partie::PositionArrondie(int p) {
-    const int r = p % 10;
-    return r > 5 ? p + 10 - r : p - r;
+    const int r = p % PasDuree;
+    return r > PasDuree / 2 ? p + PasDuree - r : p - r;
 }
 
 void Partie::TempoTimer() {
     if (!e_.TempoActif) return;  // a tick already queued when the countdown stopped
     if (!e_.TourOrdy()) e_.ImaSablierActif = true;
     const int f = ImagePourTemps(e_.TempsReflexion, e_.TempsRestant);
+    const std::string avant = e_.LabTempo;
     e_.LabTempo = std::to_string(e_.TempsRestant);
     if (e_.TempsRestant <= 0) {
         e_.TempoActif = false;
@@ -382,8 +428,10 @@ void Partie::TempoTimer() {
         return;
     }
     e_.ImageSablier = f;
+    const int montre = e_.TempsRestant;
     if (!e_.PauseChrono) --e_.TempsRestant;
     Changement();
+    if (e_.LabTempo != avant && SecondesAnnoncees(montre)) Signaler(ev::TempsRestant{montre});
 }
 
 void Partie::TempoAffTimer() {

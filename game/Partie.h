@@ -13,10 +13,12 @@
 // passes the turn, runs the end-of-game check Fin and clears the board. "Au Suivant..."
 // (BtSuivantClick) draws again and, when "ORDY" is to play, runs its whole move (OrdyJoue), which
 // leaves each word in view a moment before validating it. Keys act through the table of
-// game/Clavier.h, as the matching clicks would. The screen is asked for something (a message, the
-// question, a dialog, pending events) in the middle of these steps; timer ticks run inside those
-// calls, so after each one the code checks that its turn is still the turn in progress before it
-// goes on.
+// game/Clavier.h, as the matching clicks would. Whatever happens (a letter revealed or taken, a
+// word accepted or refused, the seconds running low, a score) is told to the screen as a typed
+// event of game/Evenements.h once the state shows it. The screen is asked for something (a message,
+// the question, a dialog, pending events) in the middle of these steps; timer ticks run inside
+// those calls, so after each one the code checks that its turn is still the turn in progress before
+// it goes on.
 
 #include <array>
 #include <chrono>
@@ -30,6 +32,7 @@
 #include "game/Ecran.h"
 #include "game/GardeDico.h"
 #include "game/Hasard.h"
+#include "game/Regles.h"
 
 namespace lexoba {
 
@@ -39,17 +42,16 @@ inline constexpr std::string_view SacLettres =
 
 inline constexpr const char* NomOrdy = "ORDY";
 
-// The three levels of the toolbar: the highest word level the computer plays, and the bound its
-// words' length stays under.
-struct NiveauJeu {
-    const char* nom;
-    const char* libelle;  // the caption of LabNiveau
-    std::uint8_t niveau;
-    int limite;
+// The moment of a game, from the fields that hold it (the running timers, the active player,
+// "Au Suivant..."). The moments in between (a turn being scored under its message, a new game
+// asking for the players) read as SansPartie.
+enum class Phase {
+    SansPartie,      // before the first game, and once a game is over
+    Tirage,          // the letters are being revealed
+    TourJoueur,      // a human player composes words
+    TourOrdy,        // the computer plays
+    EntreDeuxTours,  // a turn is over, "Au Suivant..." waits
 };
-inline constexpr std::array<NiveauJeu, 3> NiveauxJeu{{{"Facile", "Niveau Facile", 1, 7},
-                                                      {"Normal", "Niveau Normal", 2, 9},
-                                                      {"Difficile", "Niveau Difficile", 3, 16}}};
 
 // Everything the window shows, and the rest of the game's state. Names are Windows-1252 bytes,
 // like words; tables are indexed from 1.
@@ -61,7 +63,7 @@ struct EtatPartie {
     int TotalJoueur2 = 0;
     int NumJoueurActif = 1;
     std::string JoueurActif = "Joueur 1";
-    int PointsPartie = 50;
+    int PointsPartie = PointsDefaut;
     bool PartieTerminee = false;
     int PartiesGagneesJ1 = 0;
     int PartiesGagneesJ2 = 0;
@@ -81,9 +83,9 @@ struct EtatPartie {
     bool LabSuper = false;              // "SUPER BONUS"
 
     // Countdown.
-    int DureeReflexion = 60;  // position of the track bar
-    int TempsReflexion = 60;
-    int TempsRestant = 60;
+    int DureeReflexion = DureeMin;  // position of the track bar
+    int TempsReflexion = DureeMin;
+    int TempsRestant = DureeMin;
     bool PauseChrono = false;
     bool TopAffichage = false;
     std::string LabTempo = "0";
@@ -112,6 +114,11 @@ struct EtatPartie {
 
     // The computer plays the turns of player 2 when player 2 is named "ORDY".
     bool TourOrdy() const { return NumJoueurActif == 2 && NomJoueur2 == NomOrdy; }
+    Phase PhaseEnCours() const {
+        if (TempoAffActif) return Phase::Tirage;
+        if (TempoActif) return TourOrdy() ? Phase::TourOrdy : Phase::TourJoueur;
+        return BtSuivantActif ? Phase::EntreDeuxTours : Phase::SansPartie;
+    }
 };
 
 class Partie {
@@ -153,6 +160,8 @@ public:
 
     // Composition and grid.
     void LettreClick(int i);
+    // A letter typed in the player's turn that the board does not show: told, nothing changes.
+    void LettreAbsente(char lettre);
     void LabCompositionDblClick();
     void Correction();
     void LabMotDblClick(int k);
@@ -199,8 +208,17 @@ public:
 
 private:
     void Changement() { ecran_.EtatChange(); }
+    void Signaler(const Evenement& ev) { ecran_.Signaler(ev); }
     void RendreComposition();
+    // Takes the last letter of the composition back to the board, untold; its position, or 0.
+    int RendreDerniere();
+    // MAJListe: the line the word went to, or 0 when the grid was full.
+    int MettreEnGrille();
     void AccepterMot();
+    // A word missing from the dictionary: its letters go back to the board.
+    void Refuser(const std::string& mot);
+    // A total has reached the points of the game.
+    bool PointsAtteints() const;
     void ChangeNiveau(const NiveauJeu& n);
     // Ends the turn at once: the hourglass runs out and the grid is scored.
     void ArreterDecompte();

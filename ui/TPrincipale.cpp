@@ -312,6 +312,8 @@ void TPrincipale::Curseur(bool sablier) {
 
 void TPrincipale::EtatChange() { Actualiser(); }
 
+void TPrincipale::Signaler(const lexoba::Evenement&) {}
+
 // ---------------------------------------------------------------------------------------------
 // Handlers of the window
 

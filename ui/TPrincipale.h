@@ -58,6 +58,7 @@ public:
     void MontrerMotOrdy(const std::function<bool()>& assez) override;
     void Curseur(bool sablier) override;
     void EtatChange() override;
+    void Signaler(const lexoba::Evenement& evenement) override;
 
 protected:
     // Ends the program with this code once the current handler has returned.

@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include "game/NomsJoueurs.h"
+#include "game/Regles.h"
 #include "ui/Apparence.h"
 #include "ui/SaisieMajuscules.h"
 #include "ui/TexteWindows1252.h"
@@ -88,7 +89,7 @@ TSaisieNoms::TSaisieNoms(QWidget* parent)
     comboPoints_->setEditable(false);
     comboPoints_->setItemDelegate(new HauteurElement(comboPoints_));
     Couleurs(comboPoints_, Jaune, Marine);
-    for (int points = 20; points <= 100; points += 10)
+    for (int points = lexoba::PointsMin; points <= lexoba::PointsMax; points += lexoba::PasPoints)
         comboPoints_->addItem(QString::number(points));
     comboPoints_->setCurrentIndex(-1);
     label4_ = etiquette("Label4", QStringLiteral("points"), {288, 144, 51, 23}, false, Blanc);
@@ -167,7 +168,7 @@ void TSaisieNoms::FormCreate() { premierAffichage_ = true; }
 
 void TSaisieNoms::FormActivate() {
     if (premierAffichage_) {
-        comboPoints_->setCurrentIndex(3);
+        comboPoints_->setCurrentText(QString::number(lexoba::PointsDefaut));
         premierAffichage_ = false;
     }
     ouverture_ = Champs();

@@ -185,12 +185,12 @@ void ZoneJeu::CreerDureeReflexion() {
             Police(Tnr, 19, true, true), Marine);
     dureeReflexion_ = Nomme(new BarreDuree(Qt::Horizontal, this), QStringLiteral("DureeReflexion"));
     dureeReflexion_->setGeometry(432, 392, 153, 33);
-    dureeReflexion_->setRange(60, 180);
-    dureeReflexion_->setValue(60);
-    dureeReflexion_->setSingleStep(10);
-    dureeReflexion_->setPageStep(10);
+    dureeReflexion_->setRange(lexoba::DureeMin, lexoba::DureeMax);
+    dureeReflexion_->setValue(lexoba::DureeMin);
+    dureeReflexion_->setSingleStep(lexoba::PasDuree);
+    dureeReflexion_->setPageStep(lexoba::PasDuree);
     dureeReflexion_->setTickPosition(QSlider::TicksBelow);
-    dureeReflexion_->setTickInterval(10);
+    dureeReflexion_->setTickInterval(lexoba::PasDuree);
     dureeReflexion_->setToolTip(QStringLiteral("Durée de réflexion..."));
     // Raised only by the user: positions set from the game's state are set under a blocker.
     connect(dureeReflexion_, &QSlider::valueChanged, this,

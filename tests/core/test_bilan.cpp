@@ -171,7 +171,9 @@ TEST(Bilan, LeCoupDifficileEtSonScoreSurLesMemesLettres) {
     }();
     const BilanTour b = CalculeBilan(d, lettres, {}, 15);
     std::vector<std::string> reference;
-    for (const auto& p : CoupsOrdyReference(d, Plateau(tirage), 3, 16)) reference.push_back(p.mot);
+    for (const auto& p :
+         CoupsOrdyReference(d, Plateau(tirage), NiveauDifficile.niveau, NiveauDifficile.limite))
+        reference.push_back(p.mot);
     EXPECT_EQ(b.motsOrdy, reference);
     EXPECT_EQ(b.motsOrdy, (Mots{"ABRICOTS", "ELU"}));
     EXPECT_EQ(b.scoreOrdy, 13 + 3);
@@ -273,7 +275,9 @@ TEST(Bilan, StockPleinCommeLaRegleSimple) {
             SCOPED_TRACE(std::string(p.lettres.begin() + 1, p.lettres.end()));
             EXPECT_EQ(PlusLongsMots(d, p).mots, PlusLongsReference(d, p));
             std::vector<std::string> reference;
-            for (const auto& c : CoupsOrdyReference(d, p, 3, 16)) reference.push_back(c.mot);
+            for (const auto& c :
+                 CoupsOrdyReference(d, p, NiveauDifficile.niveau, NiveauDifficile.limite))
+                reference.push_back(c.mot);
             EXPECT_EQ(CoupDifficile(d, p), reference);
         }
     };
@@ -287,11 +291,6 @@ TEST(Bilan, StockPleinCommeLaRegleSimple) {
         d.AjoutMot(m, static_cast<std::uint8_t>(niveau(gen)));
     }
     verifier();
-}
-
-TEST(Bilan, PointsDesMotsCommeLeScoreDuTour) {
-    const int points[] = {0, 0, 0, 3, 4, 5, 6, 7, 13, 17, 22, 23, 24, 25, 26, 27};
-    for (std::size_t l = 3; l <= 15; ++l) EXPECT_EQ(PointsMot(l), points[l]) << l;
 }
 
 }  // namespace

@@ -29,10 +29,6 @@ using Mots = std::vector<std::pair<std::string, int>>;
 // Fifteen different letters; the board of most cases.
 constexpr const char* Plateau = "EAUSRNIOLTBCDPM";
 
-int PointsMot(std::size_t l) {
-    return static_cast<int>(l) + (l == 8 ? 5 : l == 9 ? 8 : l >= 10 ? 12 : 0);
-}
-
 // A game of ALICE against ORDY on a board imposed at every draw, with events processed at every
 // entry of the search so that the test can act between two entries.
 struct Jeu {

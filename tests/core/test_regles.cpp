@@ -63,11 +63,14 @@ TEST(Score, ExemplesEtPointsParLongueur) {
         t.Compose(c.composition);
         EXPECT_EQ(t.partie.CalculScore(), c.score) << ::testing::PrintToString(c.mots);
     }
+    // The one table of a word's points: the grid's score, the review's lines and the computer's
+    // tests count with PointsMot.
     const int points[] = {0, 0, 0, 3, 4, 5, 6, 7, 13, 17, 22, 23, 24, 25, 26, 27};
     for (std::size_t l = 3; l <= 15; ++l) {
         Tour t;
         t.Joue(Plateau.substr(0, l));
         EXPECT_EQ(t.e().LabBonus[1], l >= 8) << l;
+        EXPECT_EQ(PointsMot(l), points[l]) << l;
         EXPECT_EQ(t.partie.CalculScore(), points[l] + (l == 15 ? 15 : 0)) << l;
     }
 }

@@ -28,18 +28,25 @@ std::string EcartEtats(ui::TPrincipale& f) {
                                             "BtSuivant",  "PanelMot",      "PanelMots",
                                             "ImaSablier", "DureeReflexion"};
     Ligne l;
-    if (tempoAff)
-        l = {"tirage", {0, 0, 0, 0, 1, 1, 0, 0}, false, true, false};
-    else if (tempo && e.TourOrdy())
-        l = {"tour de l'ordinateur", {0, 0, 0, 0, 0, 0, 0, 0}, true, false, false};
-    else if (tempo)
-        l = {"tour humain", {1, 1, 1, 0, 1, 1, -1, 0}, true, false, false};
-    else if (modale)
-        return {};
-    else if (w("BtSuivant")->isEnabled())
-        l = {"entre deux tours", {1, 1, 0, 1, 1, 1, 0, 0}, false, false, true};
-    else
-        l = {"pas de partie", {1, 1, 0, 0, 1, 1, 0, 1}, false, false, true};
+    switch (e.PhaseEnCours()) {
+        case Phase::Tirage:
+            l = {"tirage", {0, 0, 0, 0, 1, 1, 0, 0}, false, true, false};
+            break;
+        case Phase::TourOrdy:
+            l = {"tour de l'ordinateur", {0, 0, 0, 0, 0, 0, 0, 0}, true, false, false};
+            break;
+        case Phase::TourJoueur:
+            l = {"tour humain", {1, 1, 1, 0, 1, 1, -1, 0}, true, false, false};
+            break;
+        case Phase::EntreDeuxTours:
+            if (modale) return {};
+            l = {"entre deux tours", {1, 1, 0, 1, 1, 1, 0, 0}, false, false, true};
+            break;
+        case Phase::SansPartie:
+            if (modale) return {};
+            l = {"pas de partie", {1, 1, 0, 0, 1, 1, 0, 1}, false, false, true};
+            break;
+    }
 
     std::string ecart;
     for (int k = 0; k < 8; ++k) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "game/Annonces.h"
 #include "game/Partie.h"
 
 namespace lexoba::essai {
@@ -44,6 +45,9 @@ public:
 
     bool curseurSablier = false;
     int changements = 0;
+    // The events told, in order, and the text of each that says something.
+    std::vector<Evenement> evenements;
+    std::vector<std::string> annonces;
 
     void Message(const std::string& texte) override {
         journal.push_back("M:" + texte);
@@ -93,6 +97,10 @@ public:
     }
     void Curseur(bool sablier) override { curseurSablier = sablier; }
     void EtatChange() override { ++changements; }
+    void Signaler(const Evenement& evenement) override {
+        evenements.push_back(evenement);
+        if (auto t = TexteAnnonce(evenement, partie->Etat()); !t.empty()) annonces.push_back(t);
+    }
 
     // The messages only ("M:" entries), without their prefix.
     std::vector<std::string> Messages() const {

@@ -96,7 +96,9 @@ TEST(CoupOrdy, LesMotsSeMontrentUnAUnPuisLaGrilleEtLeScoreDeLaRegle) {
     lexoba::PlateauOrdy p;
     for (int k = 1; k <= 15; ++k) p.lettres[k] = Tirage[k - 1], p.libres[k] = true;
     std::vector<std::string> regle;
-    for (const auto& c : CoupsOrdyReference(f->Jeu().Dico(), p, 3, 16)) regle.push_back(c.mot);
+    for (const auto& c : CoupsOrdyReference(f->Jeu().Dico(), p, lexoba::NiveauDifficile.niveau,
+                                            lexoba::NiveauDifficile.limite))
+        regle.push_back(c.mot);
     ASSERT_EQ(regle, (std::vector<std::string>{"CROISADE", "NUL"}));
     EXPECT_EQ(vus, regle);
     EXPECT_EQ(grilleQuandVu, (std::vector<int>{0, 1}));

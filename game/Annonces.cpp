@@ -1,0 +1,127 @@
+#include "game/Annonces.h"
+
+#include "dictionary/Windows1252.h"
+
+namespace lexoba {
+
+namespace {
+
+std::string Utf8(std::string_view octets) { return Utf8DepuisWindows1252(octets); }
+std::string Utf8(char c) { return Utf8DepuisWindows1252(std::string_view(&c, 1)); }
+
+std::string Points(int n) { return std::to_string(n) + (n > 1 ? " points" : " point"); }
+
+std::string Mot(const std::string& composition) {
+    return composition.empty() ? "mot vide" : "mot : " + Utf8(composition);
+}
+
+std::string Scores(const EtatPartie& e) {
+    std::string t = (e.NomJoueur2.empty() ? "Score : " : "Scores : ") + Utf8(e.NomJoueur1) + " " +
+                    std::to_string(e.TotalJoueur1);
+    if (!e.NomJoueur2.empty())
+        t += ", " + Utf8(e.NomJoueur2) + " " + std::to_string(e.TotalJoueur2);
+    return t;
+}
+
+// One overload per event, so that a new event without its text does not compile.
+struct Texte {
+    const EtatPartie& e;
+
+    std::string operator()(const ev::LettreRevelee& x) const {
+        // The letter's recording already says it.
+        return x.lue ? std::string() : Utf8(x.lettre);
+    }
+    std::string operator()(const ev::LettrePrise& x) const {
+        return Utf8(x.lettre) + " pris, " + Mot(x.composition);
+    }
+    std::string operator()(const ev::LettreRendue& x) const {
+        return Utf8(x.lettre) + " rendu, " + Mot(x.composition);
+    }
+    std::string operator()(const ev::LettreAbsente& x) const { return "pas de " + Utf8(x.lettre); }
+    std::string operator()(const ev::MotAccepte& x) const {
+        return Utf8(x.mot) + " accepté, " + Points(x.points) + (x.bonus ? ", BONUS" : "") +
+               (x.superBonus ? ", SUPER BONUS" : "");
+    }
+    std::string operator()(const ev::MotRefuse& x) const {
+        const char* raison = x.raison == ev::Refus::TropCourt      ? "moins de 3 lettres"
+                             : x.raison == ev::Refus::GrillePleine ? "grille complète"
+                                                                   : "absent du dictionnaire";
+        return (x.mot.empty() ? std::string("Mot vide") : Utf8(x.mot)) + " refusé, " + raison;
+    }
+    std::string operator()(const ev::MotRepris& x) const {
+        return Utf8(x.mot) + " repris de la ligne " + std::to_string(x.ligne);
+    }
+    std::string operator()(const ev::TempsRestant& x) const {
+        return x.secondes > 5 ? std::to_string(x.secondes) + " secondes"
+                              : std::to_string(x.secondes);
+    }
+    std::string operator()(const ev::ScoreTour& x) const {
+        return "Fin du tour de " + Utf8(x.joueur) + " : " + Points(x.score) +
+               (x.superBonus ? ", SUPER BONUS" : "");
+    }
+    std::string operator()(const ev::MotOrdy& x) const { return "ORDY joue " + Utf8(x.mot); }
+    std::string operator()(const ev::Totaux& x) const {
+        std::string t = (x.nom2.empty() ? "Score : " : "Scores : ") + Utf8(x.nom1) + " " +
+                        std::to_string(x.total1);
+        if (!x.nom2.empty()) t += ", " + Utf8(x.nom2) + " " + std::to_string(x.total2);
+        if (!x.suivant.empty()) t += " ; au tour de " + Utf8(x.suivant);
+        return t;
+    }
+    std::string operator()(const ev::FinPartie& x) const {
+        return x.gagnant == 0 ? "Partie terminée, égalité"
+                              : "Partie terminée, " + Utf8(x.nom) + " gagne";
+    }
+    std::string operator()(const ev::BilanPret&) const {
+        const auto lignes = LignesBilan(e.Bilan);
+        return lignes[0].empty() ? std::string() : lignes[0].front();
+    }
+};
+
+}  // namespace
+
+std::string TexteAnnonce(const Evenement& evenement, const EtatPartie& e) {
+    return std::visit(Texte{e}, evenement);
+}
+
+std::string TexteLettres(const EtatPartie& e) {
+    std::string lettres;
+    for (int i = 1; i <= 15; ++i)
+        if (e.LettreVisible[i]) lettres += ' ' + Utf8(e.Lettres[i]);
+    return lettres.empty() ? "Aucune lettre sur le plateau" : "Lettres :" + lettres;
+}
+
+std::string TexteMots(const EtatPartie& e) {
+    std::string t = e.LabComposition.empty() ? "Aucun mot en cours"
+                                             : "Mot en cours : " + Utf8(e.LabComposition);
+    std::string grille;
+    for (int k = 1; k <= 5; ++k) {
+        if (e.LabMot[k].empty()) continue;
+        grille += (grille.empty() ? "" : ", ") + std::string("ligne ") + std::to_string(k) + " " +
+                  Utf8(e.LabMot[k]) + (e.LabBonus[k] ? " BONUS" : "");
+    }
+    t += grille.empty() ? ". Grille vide" : ". Grille : " + grille;
+    if (e.LabSuper) t += ". SUPER BONUS";
+    return t;
+}
+
+std::string TexteTempsEtScores(const EtatPartie& e) {
+    std::string t;
+    const Phase p = e.PhaseEnCours();
+    if (p == Phase::TourJoueur || p == Phase::TourOrdy)
+        t = std::to_string(e.TempsRestant) + " secondes. ";
+    t += Scores(e);
+    if (p != Phase::SansPartie) t += ". Au tour de " + Utf8(e.JoueurActif);
+    return t + ". " + e.LabNiveau;
+}
+
+std::string TexteBilan(const EtatPartie& e) {
+    std::string t;
+    for (const auto& partie : LignesBilan(e.Bilan))
+        for (const auto& ligne : partie) {
+            if (!t.empty()) t += t.back() == '!' ? " " : ". ";
+            t += ligne;
+        }
+    return t.empty() ? "Pas encore de bilan" : t;
+}
+
+}  // namespace lexoba

@@ -1,0 +1,25 @@
+#pragma once
+
+// What a screen reader says: the short French text of each event of the game, and the answers
+// of the keys that ask where the game stands. UTF-8; an empty text says nothing.
+
+#include <string>
+
+#include "game/Evenements.h"
+#include "game/Partie.h"
+
+namespace lexoba {
+
+// The text of an event, read against the state that follows it.
+std::string TexteAnnonce(const Evenement& evenement, const EtatPartie& e);
+
+// The letters still on the board, in board order.
+std::string TexteLettres(const EtatPartie& e);
+// The word being composed and the grid's words with their lines.
+std::string TexteMots(const EtatPartie& e);
+// The seconds left while a turn runs, the totals, whose turn it is and the level.
+std::string TexteTempsEtScores(const EtatPartie& e);
+// Every line of the last turn's review.
+std::string TexteBilan(const EtatPartie& e);
+
+}  // namespace lexoba
