@@ -52,6 +52,7 @@ public:
     void EtatChange() override {
         if (etiquette) etiquette->setText(QString::fromStdString(partie->Etat().LabTempo));
     }
+    void Signaler(const Evenement&) override {}
 };
 
 void BM_CoupOrdyQt(benchmark::State& state) {
