@@ -8,16 +8,21 @@
 #include <QPixmapCache>
 #include <QProxyStyle>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QSvgRenderer>
 #include <QToolTip>
 
+#include "ui/Echelle.h"
+
 namespace lexoba::ui {
 
 namespace {
 
-// Hints show 200 ms after the mouse stops over a control.
+// Hints show 200 ms after the mouse stops over a control. The style's own measures (a slider's
+// handle, a check box, a message box's icon, the margins of laid-out windows) follow the
+// windows' scale as the controls do.
 class StyleInfobulles : public QProxyStyle {
 public:
     using QProxyStyle::QProxyStyle;
@@ -25,6 +30,36 @@ public:
                   QStyleHintReturn* retour) const override {
         if (hint == SH_ToolTip_WakeUpDelay) return 200;
         return QProxyStyle::styleHint(hint, option, widget, retour);
+    }
+    int pixelMetric(PixelMetric mesure, const QStyleOption* option,
+                    const QWidget* widget) const override {
+        const int base = QProxyStyle::pixelMetric(mesure, option, widget);
+        switch (mesure) {
+            case PM_SliderLength:
+            case PM_SliderThickness:
+            case PM_SliderControlThickness:
+            case PM_SliderTickmarkOffset:
+            case PM_IndicatorWidth:
+            case PM_IndicatorHeight:
+            case PM_ExclusiveIndicatorWidth:
+            case PM_ExclusiveIndicatorHeight:
+            case PM_CheckBoxLabelSpacing:
+            case PM_RadioButtonLabelSpacing:
+            case PM_ScrollBarExtent:
+            case PM_ScrollBarSliderMin:
+            case PM_MessageBoxIconSize:
+            case PM_ButtonIconSize:
+            case PM_SmallIconSize:
+            case PM_LayoutLeftMargin:
+            case PM_LayoutTopMargin:
+            case PM_LayoutRightMargin:
+            case PM_LayoutBottomMargin:
+            case PM_LayoutHorizontalSpacing:
+            case PM_LayoutVerticalSpacing:
+                return Mesure(EchelleFenetres(), base);
+            default:
+                return base;
+        }
     }
 };
 
@@ -84,13 +119,15 @@ void CouleursBouton(QWidget* w, const QColor& texte, const QColor& face) {
     w->setPalette(p);
 }
 
-QPixmap ImageSvg(const QString& chemin, QSize taille) {
-    QPixmap image(taille);
+QPixmap ImageSvg(const QString& chemin, QSize taille, qreal ratio) {
+    QPixmap image(QSize(qRound(taille.width() * ratio), qRound(taille.height() * ratio)));
     image.fill(Qt::transparent);
     QSvgRenderer rendu(chemin);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    rendu.render(&p, QRectF(QPointF(0, 0), QSizeF(taille)));
+    rendu.render(&p, QRectF(QPointF(0, 0), QSizeF(image.size())));
+    p.end();
+    image.setDevicePixelRatio(ratio);
     return image;
 }
 
@@ -183,18 +220,39 @@ QString Lignes(const QString& texte) {
     return lignes;
 }
 
+// A message box of the program: at the windows' scale, over the game area, and wide enough for
+// its title to show whole beside the window manager's buttons.
+class BoiteLexoba : public QMessageBox {
+public:
+    BoiteLexoba(Icon icone, const QString& texte, StandardButtons boutons, QWidget* parent)
+        : QMessageBox(icone, QStringLiteral("LEXOBA98"), Lignes(texte), boutons, parent) {
+        setFont(PoliceA(EchelleFenetres(), QApplication::font()));
+    }
+
+protected:
+    void showEvent(QShowEvent* ev) override {
+        QMessageBox::showEvent(ev);
+        if (ev->spontaneous()) return;
+        // The title bar's face is the window manager's, bold and about the application's size;
+        // its buttons and margins take about 160 pixels.
+        QFont titre = QApplication::font();
+        titre.setBold(true);
+        const int voulue = QFontMetrics(titre).horizontalAdvance(windowTitle()) + 160;
+        if (width() < voulue) setFixedWidth(voulue);
+        CentrerSurJeu(this);
+    }
+};
+
 }  // namespace
 
 void MessageLexoba(QWidget* parent, const QString& texte) {
-    QMessageBox boite(QMessageBox::NoIcon, QStringLiteral("LEXOBA98"), Lignes(texte),
-                      QMessageBox::Ok, parent);
+    BoiteLexoba boite(QMessageBox::NoIcon, texte, QMessageBox::Ok, parent);
     boite.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
     boite.exec();
 }
 
 bool QuestionLexoba(QWidget* parent, const QString& texte) {
-    QMessageBox boite(QMessageBox::Question, QStringLiteral("LEXOBA98"), Lignes(texte),
-                      QMessageBox::Yes | QMessageBox::No, parent);
+    BoiteLexoba boite(QMessageBox::Question, texte, QMessageBox::Yes | QMessageBox::No, parent);
     boite.button(QMessageBox::Yes)->setText(QStringLiteral("Oui"));
     boite.button(QMessageBox::No)->setText(QStringLiteral("Non"));
     boite.setDefaultButton(QMessageBox::Yes);
@@ -203,8 +261,7 @@ bool QuestionLexoba(QWidget* parent, const QString& texte) {
 
 int ChoixLexoba(QWidget* parent, const QString& texte, const std::vector<BoutonChoix>& boutons,
                 int defaut, int echap) {
-    QMessageBox boite(QMessageBox::Warning, QStringLiteral("LEXOBA98"), Lignes(texte),
-                      QMessageBox::NoButton, parent);
+    BoiteLexoba boite(QMessageBox::Warning, texte, QMessageBox::NoButton, parent);
     std::vector<QPushButton*> b;
     for (const auto& bouton : boutons) {
         // One role for all keeps the buttons in the order given.

@@ -55,8 +55,9 @@ void Fond(QWidget* w, const QColor& fond);
 // Text and face colour of a button; its text still greys out when it is disabled.
 void CouleursBouton(QWidget* w, const QColor& texte, const QColor& face);
 
-// An SVG picture rendered to a pixmap of the given size.
-QPixmap ImageSvg(const QString& chemin, QSize taille);
+// An SVG picture rendered to a pixmap of the given size (in device-independent pixels) at a
+// screen's pixel ratio.
+QPixmap ImageSvg(const QString& chemin, QSize taille, qreal ratio = 1);
 
 // The picture ":/images/<nom>.svg" as an icon; with `grise`, ":/images/<nom>_gris.svg" is what
 // shows while the control is disabled.

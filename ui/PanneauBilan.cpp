@@ -2,8 +2,10 @@
 
 #include <QBoxLayout>
 #include <QLabel>
+#include <algorithm>
 
 #include "ui/Apparence.h"
+#include "ui/Echelle.h"
 
 namespace lexoba::ui {
 
@@ -65,7 +67,7 @@ void PanneauBilan::Montrer(const std::array<std::vector<std::string>, 3>& lignes
 }
 
 void PanneauBilan::Polices() {
-    const int pixels = aDroite_ ? 16 : 13;
+    const int pixels = Mesure(k_, aDroite_ ? 16 : 13);
     for (auto& partie : labels_)
         for (std::size_t i = 0; i < partie.size(); ++i)
             partie[i]->setFont(Police(
@@ -76,13 +78,15 @@ void PanneauBilan::Polices() {
     parties_->activate();
 }
 
-void PanneauBilan::Disposer(bool aDroite) {
-    if (aDroite == aDroite_) return;
+void PanneauBilan::Disposer(bool aDroite, double k) {
+    if (aDroite == aDroite_ && k == k_) return;
     aDroite_ = aDroite;
+    k_ = k;
     parties_->setDirection(aDroite ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
-    parties_->setSpacing(aDroite ? 12 : 16);
-    const int marge = aDroite ? 8 : 4;
+    parties_->setSpacing(Mesure(k, aDroite ? 12 : 16));
+    const int marge = Mesure(k, aDroite ? 8 : 4);
     parties_->setContentsMargins(marge, marge, marge, marge);
+    setLineWidth(std::max(1, Mesure(k, 1)));
     Polices();
 }
 

@@ -22,8 +22,8 @@ public:
     // The lines of the core's review (UTF-8); the panel hides when there are none.
     void Montrer(const std::array<std::vector<std::string>, 3>& lignes);
     // Right of the game area, the parts one above the other; or below it, side by side, with a
-    // smaller font, on a narrow screen.
-    void Disposer(bool aDroite);
+    // smaller font, on a narrow screen; fonts, margins and frame at the window's scale k.
+    void Disposer(bool aDroite, double k);
 
 private:
     void Polices();
@@ -32,6 +32,7 @@ private:
     std::array<QVBoxLayout*, 3> colonnes_{};
     std::array<std::vector<QLabel*>, 3> labels_{};
     bool aDroite_ = true;
+    double k_ = 1;
 };
 
 }  // namespace lexoba::ui

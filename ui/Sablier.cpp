@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 
 #include "ui/Apparence.h"
 
@@ -29,18 +30,28 @@ void Sablier::MontrerImage(int image) {
 
 void Sablier::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    // A fresh white picture each time; the frame covers all but its top and left pixel rows.
+    // A fresh white picture each time; the frame covers all but its top and left pixel rows
+    // (as many rows as the scale makes of one).
     p.fillRect(rect(), Blanc);
-    p.drawPixmap(1, 1, Rendu(image_));
+    const int marge = std::max(1, width() / TailleImage.width());
+    p.drawPixmap(marge, marge, Rendu(image_, size() - QSize(marge, marge), devicePixelRatioF()));
 }
 
-const QPixmap& Sablier::Rendu(int image) {
+const QPixmap& Sablier::Rendu(int image, QSize taille, qreal ratio) {
+    // Rendered at the drawn size times the screen's pixel ratio, so that it stays crisp; the
+    // pictures of one size are kept, and a new size renders them again.
+    if (taille != taille_ || ratio != ratio_) {
+        taille_ = taille;
+        ratio_ = ratio;
+        depart_ = QPixmap();
+        images_.fill(QPixmap());
+    }
     // Each picture is rendered the first time it shows, so that start-up renders only one.
     QPixmap& rendu = image == ImageDepart ? depart_ : images_[image];
     if (rendu.isNull())
         rendu = ImageSvg(image == ImageDepart ? QStringLiteral(":/images/sablier_depart.svg")
                                               : QStringLiteral(":/images/sablier%1.svg").arg(image),
-                         TailleImage);
+                         taille, ratio);
     return rendu;
 }
 

@@ -9,7 +9,8 @@
 namespace lexoba::ui {
 
 // The hourglass picture: told which frame to show (0..7, or the start-up picture), it draws that
-// frame on a blank picture of its own size with the top-left corner at (1, 1). It holds no
+// frame on a blank picture of its own size with the top-left corner at (1, 1), each pixel of
+// the layout scaled as the window is. It holds no
 // countdown of its own; a double-click while enabled is reported.
 class Sablier : public QWidget {
     Q_OBJECT
@@ -28,10 +29,12 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* ev) override;
 
 private:
-    const QPixmap& Rendu(int image);
+    const QPixmap& Rendu(int image, QSize taille, qreal ratio);
 
     std::array<QPixmap, 8> images_;  // ImaListSablier
     QPixmap depart_;
+    QSize taille_;  // of the pictures kept
+    qreal ratio_ = 0;
     int image_ = EtatPartie::ImageDepart;
 };
 

@@ -1,9 +1,7 @@
 #include "ui/TApropos.h"
 
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 
 #include "ui/Apparence.h"
 
@@ -33,15 +31,6 @@ TApropos::TApropos(QWidget* parent)
     CouleursBouton(ok, Noir, Argent);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-}
-
-void TApropos::showEvent(QShowEvent* ev) {
-    // Centred on the screen, not over the main window.
-    if (QScreen* ecran = screen()) {
-        const QRect zone = ecran->availableGeometry();
-        move(zone.center() - QPoint(width() / 2, height() / 2));
-    }
-    QDialog::showEvent(ev);
 }
 
 }  // namespace lexoba::ui

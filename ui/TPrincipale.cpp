@@ -13,9 +13,12 @@
 #include <QShortcut>
 #include <QStatusBar>
 #include <QToolButton>
+#include <algorithm>
+#include <cmath>
 
 #include "ui/Aide.h"
 #include "ui/Apparence.h"
+#include "ui/Echelle.h"
 #include "ui/Fenetres.h"
 #include "ui/PanneauBilan.h"
 #include "ui/Son.h"
@@ -32,7 +35,35 @@ namespace {
 constexpr int HauteurPanel = 49;
 constexpr int HauteurStatut = 19;
 
+// The review's room at scale 1: right of the game area from x = 650, below it from y = 450,
+// each with a margin of 8. Its height on the right is that of its longest content.
+constexpr int BilanDroite = 650;
+constexpr int BilanDessous = 450;
+constexpr int MargeBilan = 8;
+constexpr int LargeurBilan = 366;
+constexpr int HauteurBilanADroite = 430;
+constexpr int HauteurBilanDessous = 130;
+constexpr QSize BlocADroite(BilanDroite + LargeurBilan + MargeBilan,
+                            std::max(BilanDessous,
+                                     HauteurPanel + 15 + HauteurBilanADroite + MargeBilan) +
+                                HauteurStatut);
+constexpr QSize BlocDessous(ZoneJeu::TailleBase.width(),
+                            BilanDessous + HauteurBilanDessous + 2 + HauteurStatut);
+
+double EnPas(double k) { return std::floor(k / PasEchelle + 1e-9) * PasEchelle; }
+
+double KPour(QSize client, QSize bloc) {
+    return std::min(double(client.width()) / bloc.width(), double(client.height()) / bloc.height());
+}
+
 }  // namespace
+
+Cadrage Cadrer(QSize client) {
+    const double aDroite = KPour(client, BlocADroite);
+    const double dessous = KPour(client, BlocDessous);
+    const bool droite = EnPas(aDroite) >= EnPas(dessous);
+    return {std::max(1.0, EnPas(droite ? aDroite : dessous)), droite};
+}
 
 TPrincipale::TPrincipale(std::filesystem::path fichierDico, lexoba::Hasard* hasard, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
@@ -44,7 +75,7 @@ TPrincipale::TPrincipale(std::filesystem::path fichierDico, lexoba::Hasard* hasa
     PreparerApplication();
     setObjectName(QStringLiteral("Principale"));
     setWindowTitle(QStringLiteral("LEXOBA98"));
-    setFont(Police(SansSerif, 11));
+    setFont(PoliceFenetre(1));
     Couleurs(this, Noir, Vert);
     setMinimumSize(640, HauteurStatut + 450);
 
@@ -65,6 +96,8 @@ TPrincipale::TPrincipale(std::filesystem::path fichierDico, lexoba::Hasard* hasa
     zone_->lower();  // under the toolbar, which covers its top
     CreerRaccourcis();
     panelBilan_ = new PanneauBilan(this);
+    echelleBarres_.RetenirTout(panel_);
+    echelleBarres_.Retenir(statusBar_->findChild<QLabel*>(QStringLiteral("LabStatut")), false);
 
     GarderFenetresVisibles(this);
     // Clicks and keys wait for the start-up steps, which follow the first paint.
@@ -177,6 +210,26 @@ void TPrincipale::CreerRaccourcis() {
     for (const auto& [sequence, touche] : raccourcis) {
         auto* r = new QShortcut(sequence, this);
         connect(r, &QShortcut::activated, this, [this, t = touche] { Clavier(t); });
+    }
+
+    // The window's scale, at any time: Ctrl+0 switches between the layout's own size and the
+    // size that fills the window; Ctrl+plus (Ctrl+= where the plus needs Shift, or the keypad's)
+    // and Ctrl+minus step it by 1/8 within what the window holds. A key of the keypad reaches
+    // the shortcut of the same key without it.
+    const std::pair<QKeySequence, int> echelles[] = {
+        {QKeySequence(Qt::CTRL | Qt::Key_0), 0},
+        {QKeySequence(Qt::CTRL | Qt::Key_Plus), 1},
+        {QKeySequence(Qt::CTRL | Qt::Key_Equal), 1},
+        {QKeySequence(Qt::CTRL | Qt::Key_Minus), -1},
+    };
+    for (const auto& [sequence, pas] : echelles) {
+        auto* r = new QShortcut(sequence, this);
+        connect(r, &QShortcut::activated, this, [this, p = pas] {
+            if (p == 0)
+                ajuste_ ? FixerEchelle(1) : AjusterALaFenetre();
+            else
+                FixerEchelle(K() + p * PasEchelle);
+        });
     }
 }
 
@@ -337,26 +390,70 @@ void TPrincipale::paintEvent(QPaintEvent*) {
 }
 
 void TPrincipale::resizeEvent(QResizeEvent* ev) {
-    panel_->setGeometry(0, 0, width(), HauteurPanel);
-    statusBar_->setGeometry(0, height() - HauteurStatut, width(), HauteurStatut);
-    PlacerBilan();
+    MettreAEchelle();
     QWidget::resizeEvent(ev);
+}
+
+QFont TPrincipale::PoliceFenetre(double k) { return PoliceA(k, Police(SansSerif, 11)); }
+
+double TPrincipale::K() const { return zone_ ? zone_->K() : 1; }
+
+double TPrincipale::KMax() const { return Cadrer(size()).k; }
+
+void TPrincipale::FixerEchelle(double k) {
+    kFixe_ = std::clamp(EnPas(k), 1.0, std::max(1.0, KMax()));
+    ajuste_ = false;
+    MettreAEchelle();
+}
+
+void TPrincipale::AjusterALaFenetre() {
+    ajuste_ = true;
+    MettreAEchelle();
+}
+
+void TPrincipale::MettreAEchelle() {
+    const Cadrage c = Cadrer(size());
+    // A scale of one's own never goes past what the window holds.
+    const double k = ajuste_ ? c.k : std::min(kFixe_, c.k);
+    // At a scale of one's own, the review goes right of the game where it has its room.
+    bilanADroite_ = ajuste_ ? c.bilanADroite
+                            : width() >= Mesure(k, BlocADroite.width()) &&
+                                  height() >= Mesure(k, BlocADroite.height());
+    if (k != zone_->K()) {
+        ReglerEchelleFenetres(k, zone_);
+        setFont(PoliceFenetre(k));
+        zone_->ChangerEchelle(k);
+        echelleBarres_.Appliquer(k);
+        // The names are fitted to their new room.
+        Actualiser();
+    } else {
+        ReglerEchelleFenetres(k, zone_);
+    }
+    panel_->setGeometry(0, 0, width(), Mesure(k, HauteurPanel));
+    const int statut = Mesure(k, HauteurStatut);
+    statusBar_->setGeometry(0, height() - statut, width(), statut);
+    PlacerBilan();
 }
 
 void TPrincipale::PlacerBilan() {
     // The game area's controls reach x = 635 and y = 443.
-    constexpr int Droite = 650, Dessous = 450, Marge = 8;
-    const bool aDroite = width() >= 1000;
-    panelBilan_->Disposer(aDroite);
+    const double k = K();
+    panelBilan_->Disposer(bilanADroite_, k);
     const QSize voulu = panelBilan_->sizeHint();
-    if (aDroite) {
-        const int bas = height() - HauteurStatut - Marge;
-        panelBilan_->setGeometry(Droite, HauteurPanel + 15, std::min(width() - Droite - Marge, 366),
-                                 std::min(voulu.height(), bas - HauteurPanel - 15));
+    const int marge = Mesure(k, MargeBilan);
+    const int statut = Mesure(k, HauteurStatut);
+    if (bilanADroite_) {
+        const int gauche = Mesure(k, BilanDroite);
+        const int haut = Mesure(k, HauteurPanel + 15);
+        const int bas = height() - statut - marge;
+        panelBilan_->setGeometry(gauche, haut,
+                                 std::min(width() - gauche - marge, Mesure(k, LargeurBilan)),
+                                 std::min(voulu.height(), bas - haut));
     } else {
-        const int bas = height() - HauteurStatut - 2;
-        panelBilan_->setGeometry(Marge, Dessous, width() - 2 * Marge,
-                                 std::min(voulu.height(), bas - Dessous));
+        const int haut = Mesure(k, BilanDessous);
+        const int bas = height() - statut - Mesure(k, 2);
+        panelBilan_->setGeometry(marge, haut, width() - 2 * marge,
+                                 std::min(voulu.height(), bas - haut));
     }
 }
 

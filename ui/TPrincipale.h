@@ -10,6 +10,7 @@
 #include "game/Ecran.h"
 #include "game/Hasard.h"
 #include "game/Partie.h"
+#include "ui/Echelle.h"
 
 class QFrame;
 class QLabel;
@@ -26,6 +27,16 @@ class TApropos;
 class TSaisieNoms;
 class ZoneJeu;
 
+// The window's arrangement: the scale of the layout, and whether the review goes right of the
+// game area (or below it).
+struct Cadrage {
+    double k;
+    bool bilanADroite;
+};
+// The largest scale, in steps of 1/8 and never below 1, at which the game area and the review
+// fit a client area of this size, the review on the right or below, whichever gives the larger.
+Cadrage Cadrer(QSize client);
+
 // The main window: a view of the game's state (Partie), which it refreshes after every change,
 // and the screen the game asks for messages, dialogs, sounds and pending events. It owns the two
 // timers and forwards their ticks, and every click, to the game; it holds no rule of its own.
@@ -38,6 +49,13 @@ public:
     ~TPrincipale() override;
 
     lexoba::Partie& Jeu() { return partie_; }
+
+    // The layout's scale: it fills the window at start, and follows its size (Ctrl+0 switches
+    // between that and scale 1); a scale of one's own (Ctrl+plus, Ctrl+minus) stays whatever the
+    // window's size, within 1 and what the window holds.
+    double K() const;
+    void FixerEchelle(double k);
+    void AjusterALaFenetre();
 
     // For tests only: faster timers, and the colour depth the screen is said to have. Faster
     // timers shorten the time the computer's words stay in view alike (one tick, at most 1 s).
@@ -83,8 +101,12 @@ private:
     void CreerBarreOutils();
     void CreerBarreEtat();
     void CreerRaccourcis();
-    // The review's place: right of the game area, or below it on a narrow screen.
+    // The scale applied to every control, then the review's place: right of the game area, or
+    // below it on a narrow screen.
+    void MettreAEchelle();
     void PlacerBilan();
+    double KMax() const;
+    static QFont PoliceFenetre(double k);
     // A key, acted on as the matching mouse action when the game's state lets it act.
     void Clavier(lexoba::Touche touche, char lettre = 0);
     void Actualiser();
@@ -122,6 +144,10 @@ private:
     QPushButton* btQuitter_ = nullptr;
 
     ZoneJeu* zone_ = nullptr;
+    Echelle echelleBarres_;  // the toolbar and the status bar at scale 1
+    bool ajuste_ = true;     // the scale follows the window's size
+    double kFixe_ = 1;
+    bool bilanADroite_ = true;
     PanneauBilan* panelBilan_ = nullptr;
 
     int pauseOrdyMs_ = 1000;

@@ -14,6 +14,7 @@
 #include "game/NomsJoueurs.h"
 #include "game/Regles.h"
 #include "ui/Apparence.h"
+#include "ui/Echelle.h"
 #include "ui/SaisieMajuscules.h"
 #include "ui/TexteWindows1252.h"
 
@@ -21,13 +22,13 @@ namespace lexoba::ui {
 
 namespace {
 
-// Items of the points list are 21 pixels high.
+// Items of the points list are 21 pixels high, at the windows' scale.
 class HauteurElement : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         QSize s = QStyledItemDelegate::sizeHint(option, index);
-        s.setHeight(21);
+        s.setHeight(Mesure(EchelleFenetres(), 21));
         return s;
     }
 };

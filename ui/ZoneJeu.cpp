@@ -29,10 +29,13 @@ constexpr int LargeurJoueurActif = 464 - 248 - 8;
 
 // Shows a name in its place and font when it fits in `largeur` pixels; a longer one (up to 15
 // wide capitals) is drawn smaller, down to 13 pixels, and elided past that, on the same line,
-// with the whole name as its hint.
-void AjusterNom(QLabel* l, const QString& nom, const QFont& police, int largeur) {
+// with the whole name as its hint. All figures are at scale 1 and take k.
+void AjusterNom(QLabel* l, const QString& nom, double k, const QFont& base, int largeurBase) {
+    const QFont police = PoliceA(k, base);
+    const int largeur = Mesure(k, largeurBase);
+    const int plusPetite = Mesure(k, 13);
     QFont f = police;
-    while (f.pixelSize() > 13 && QFontMetrics(f).horizontalAdvance(nom) > largeur)
+    while (f.pixelSize() > plusPetite && QFontMetrics(f).horizontalAdvance(nom) > largeur)
         f.setPixelSize(f.pixelSize() - 1);
     const QFontMetrics fm(f);
     const QString texte = fm.elidedText(nom, Qt::ElideRight, largeur);
@@ -48,13 +51,18 @@ void AjusterNom(QLabel* l, const QString& nom, const QFont& police, int largeur)
 
 ZoneJeu::ZoneJeu(lexoba::Partie& partie, QWidget* parent) : QWidget(parent), partie_(partie) {
     setObjectName(QStringLiteral("ZoneJeu"));
-    resize(Taille);
+    resize(TailleBase);
     CreerPlateau();
     CreerComposition();
     CreerGrille();
     CreerScores();
     CreerSablier();
     CreerDureeReflexion();
+    echelle_.RetenirTout(this);
+}
+
+void ZoneJeu::ChangerEchelle(double k) {
+    if (k != echelle_.K()) echelle_.Appliquer(k);
 }
 
 void ZoneJeu::CreerPlateau() {
@@ -249,10 +257,11 @@ void ZoneJeu::Actualiser(const lexoba::EtatPartie& e) {
 
     btValidation_->setEnabled(e.BtValidationActif);
     btSuivant_->setEnabled(e.BtSuivantActif);
-    AjusterNom(joueurActif_, DepuisWindows1252(e.JoueurActif), PoliceJoueurActif(),
+    const double k = echelle_.K();
+    AjusterNom(joueurActif_, DepuisWindows1252(e.JoueurActif), k, PoliceJoueurActif(),
                LargeurJoueurActif);
-    AjusterNom(nomJoueur1_, DepuisWindows1252(e.NomJoueur1), PoliceNom(), LargeurNom);
-    AjusterNom(nomJoueur2_, DepuisWindows1252(e.NomJoueur2), PoliceNom(), LargeurNom);
+    AjusterNom(nomJoueur1_, DepuisWindows1252(e.NomJoueur1), k, PoliceNom(), LargeurNom);
+    AjusterNom(nomJoueur2_, DepuisWindows1252(e.NomJoueur2), k, PoliceNom(), LargeurNom);
     totalJoueur1_->setText(QString::number(e.TotalJoueur1));
     totalJoueur2_->setText(QString::number(e.TotalJoueur2));
 

@@ -3,6 +3,8 @@
 #include <QWidget>
 #include <array>
 
+#include "ui/Echelle.h"
+
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -28,8 +30,13 @@ class ZoneJeu : public QWidget {
 public:
     ZoneJeu(lexoba::Partie& partie, QWidget* parent);
 
-    // The area's size: the controls reach x = 635 and y = 443.
-    static constexpr QSize Taille{640, 450};
+    // The area's size at scale 1: the controls reach x = 635 and y = 443.
+    static constexpr QSize TailleBase{640, 450};
+
+    // Every control's place, size, font, frame and picture times k; the names are fitted to
+    // their room again at the next refresh.
+    void ChangerEchelle(double k);
+    double K() const { return echelle_.K(); }
 
     void Actualiser(const lexoba::EtatPartie& e);
 
@@ -53,6 +60,7 @@ private:
     void CreerDureeReflexion();
 
     lexoba::Partie& partie_;
+    Echelle echelle_;  // the places of the layout, at scale 1
 
     QFrame* panelTirage_ = nullptr;
     QLabel* labSuper_ = nullptr;

@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ui/TPrincipale.h"
@@ -11,10 +12,15 @@ namespace lexoba::essai {
 
 // The main window with its two ways out of a test observed: sounds are recorded (and handed to
 // `surSon`) instead of played, and the end of the program is recorded instead of ending the test
-// run.
+// run. It keeps the layout's own size (scale 1), whatever its size, as Ctrl+0 does, so that
+// tests read the layout's places; the tests of the scale ask for the fitted one.
 class FenetreEssai : public ui::TPrincipale {
 public:
-    using TPrincipale::TPrincipale;
+    template <class... Arguments>
+    explicit FenetreEssai(Arguments&&... arguments)
+        : TPrincipale(std::forward<Arguments>(arguments)...) {
+        FixerEchelle(1);
+    }
 
     std::optional<int> fin;
     std::vector<std::string> sons;

@@ -101,9 +101,13 @@ protected:
                 EXPECT_GE(l->width(), l->sizeHint().width()) << l->text().toStdString();
                 EXPECT_GE(l->height(), l->sizeHint().height()) << l->text().toStdString();
             }
-            for (auto* c : f->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-                if (c != bilan && c->isVisible() && !c->objectName().isEmpty()) {
-                    EXPECT_FALSE(c->geometry().intersects(place)) << c->objectName().toStdString();
+            // The game area's controls, in the window's coordinates.
+            for (auto* c : f->findChildren<QWidget*>()) {
+                if (c != bilan && !bilan->isAncestorOf(c) && !c->isAncestorOf(bilan) &&
+                    c->isVisible() && !c->objectName().isEmpty() && c->window() == f.get()) {
+                    EXPECT_FALSE(
+                        QRect(c->mapTo(f.get(), QPoint(0, 0)), c->size()).intersects(place))
+                        << c->objectName().toStdString();
                 }
             }
         }

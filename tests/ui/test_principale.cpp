@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QFrame>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,12 +24,14 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QUrl>
+#include <cmath>
 #include <functional>
 #include <optional>
 
 #include "game/Hasard.h"
 #include "tests/support/FenetreEssai.h"
 #include "tests/support/Modales.h"
+#include "ui/TPrincipale.h"
 
 using lexoba::essai::Cliquer;
 using lexoba::essai::FenetreEssai;
@@ -96,6 +99,8 @@ protected:
 
     // Clicks the board's letters of a word, each on a visible letter that shows it.
     void Composer(const std::string& mot) { ASSERT_TRUE(f->Composer(mot)) << mot; }
+
+    void VerifierPlaces(double k);
 };
 
 QString TexteDe(QWidget* w) {
@@ -113,90 +118,87 @@ QString PoliceDe(QWidget* w) {
     return d;
 }
 
-TEST_F(Principale, ControlesAuDemarrage) {
-    Demarrer();
-    struct Ligne {
-        const char* nom;
-        const char* parent;
-        int x, y, l, h;      // -1: not checked (sized to the text)
-        const char* texte;   // nullptr: not checked
-        const char* police;  // resolved face, pixel size, g(ras), i(talique); nullptr: not checked
-        const char* bulle;
-        bool visible, actif;
-    };
-    const Ligne lignes[] = {
-        {"Panel", "Principale", 0, 0, 1024, 49, nullptr, nullptr, nullptr, true, true},
-        {"StatusBar", "Principale", 0, 749, 1024, 19, nullptr, nullptr, nullptr, true, true},
-        {"LabStatut", "StatusBar", -1, -1, -1, -1, nullptr, "Liberation Serif 13 g", nullptr, true,
-         true},
-        {"PanelTirage", "Principale", 64, 64, 505, 57, nullptr, nullptr, nullptr, true, true},
-        {"Label2", "Principale", 24, 160, -1, -1, "Composition du mot:", "Liberation Serif 21 i",
-         nullptr, true, true},
-        {"PanelMot", "Principale", 216, 152, 241, 41, nullptr, nullptr, nullptr, true, true},
-        {"BtValidation", "Principale", 472, 152, 113, 41, "Validation", "Liberation Serif 19",
-         "Passer au mot suivant...", true, false},
-        {"JoueurActif", "Principale", 248, 208, -1, -1, "Joueur 1", "Liberation Serif 21 i",
-         nullptr, true, true},
-        {"Label1", "Principale", 464, 224, -1, -1, "Scores", "Liberation Serif 29 i", nullptr, true,
-         true},
-        {"BtSuivant", "Principale", 248, 232, 124, 25, "Au Suivant...", "Liberation Serif 19",
-         nullptr, true, false},
-        {"PanelMots", "Principale", 16, 208, 201, 233, nullptr, nullptr, nullptr, true, true},
-        {"PanelScores", "Principale", 392, 256, 225, 89, nullptr, nullptr, nullptr, true, false},
-        {"PanelFilm", "Principale", 248, 256, 124, 185, nullptr, nullptr, nullptr, true, true},
-        {"Label6", "Principale", 432, 360, -1, -1, "Temps de réflexion", "Liberation Serif 19 g i",
-         nullptr, true, true},
-        {"DureeReflexion", "Principale", 432, 392, 153, 33, nullptr, nullptr,
-         "Durée de réflexion...", true, true},
-        {"Label3", "Principale", 440, 424, -1, -1, "60", "Liberation Serif 16 g", nullptr, true,
-         true},
-        {"Label5", "Principale", 496, 424, -1, -1, "120", "Liberation Serif 16 g", nullptr, true,
-         true},
-        {"Label4", "Principale", 560, 424, -1, -1, "180 sec.", "Liberation Serif 16 g", nullptr,
-         true, true},
-        {"LabSuper", "PanelTirage", 144, 7, 219, 36, "SUPER BONUS", "Liberation Serif 32 g i",
-         nullptr, false, true},
-        {"Lettre1", "PanelTirage", 16, 6, 22, 41, "A", "Liberation Mono 37 g", nullptr, false,
-         true},
-        {"Lettre8", "PanelTirage", 240, 6, 22, 41, "A", "Liberation Mono 37 g", nullptr, false,
-         true},
-        {"Lettre15", "PanelTirage", 464, 6, 22, 41, "A", "Liberation Mono 37 g", nullptr, false,
-         true},
-        {"LabComposition", "PanelMot", 16, 8, -1, -1, "", "Liberation Serif 21", nullptr, true,
-         true},
-        {"LabMot1", "PanelMots", 16, 24, -1, -1, "", "Liberation Serif 19", nullptr, true, true},
-        {"LabMot5", "PanelMots", 16, 184, -1, -1, "", "Liberation Serif 19", nullptr, true, true},
-        {"LabBonus1", "PanelMots", 73, 8, 44, 15, "BONUS", "Liberation Serif 13 g", nullptr, false,
-         true},
-        {"Labbonus2", "PanelMots", 73, 48, 44, 15, "BONUS", nullptr, nullptr, false, true},
-        {"LabBonus5", "PanelMots", 73, 168, 44, 15, "BONUS", nullptr, nullptr, false, true},
-        {"NomJoueur1", "PanelScores", 16, 16, -1, -1, "Joueur 1", "Liberation Serif 19", nullptr,
-         true, false},
-        {"NomJoueur2", "PanelScores", 16, 48, -1, -1, "Joueur 2", "Liberation Serif 19", nullptr,
-         true, false},
-        {"TotalJoueur1", "PanelScores", 168, 12, 41, 27, "0", "Liberation Serif 16 g", nullptr,
-         true, false},
-        {"TotalJoueur2", "PanelScores", 168, 48, 41, 27, "0", "Liberation Serif 16 g", nullptr,
-         true, false},
-        {"ImaSablier", "PanelFilm", 1, 1, 120, 181, nullptr, nullptr, nullptr, true, false},
-        {"LabTempo", "PanelFilm", 54, 30, -1, -1, "0", "Liberation Serif 24 i", nullptr, true,
-         true},
-        {"BtNouvelle", "Panel", 8, 4, 41, 41, nullptr, nullptr, "Nouvelle partie", true, true},
-        {"BtFacile", "Panel", 56, 4, 41, 41, nullptr, nullptr, "Niveau facile", true, true},
-        {"BtNormal", "Panel", 104, 4, 41, 41, nullptr, nullptr, "Niveau Normal", true, true},
-        {"BtDifficile", "Panel", 152, 4, 41, 41, nullptr, nullptr, "Niveau difficile", true, true},
-        {"BtAjout", "Panel", 200, 4, 41, 41, nullptr, nullptr, "Ajouter un mot au dico", true,
-         true},
-        {"BtSon", "Panel", 248, 4, 41, 41, nullptr, nullptr, "Couper le son...", true, true},
-        {"BtPasSon", "Panel", 248, 4, 41, 41, nullptr, nullptr, "Mettre le son...", false, true},
-        {"BtScore", "Panel", 296, 4, 41, 41, nullptr, nullptr, "Score", true, true},
-        {"BtAide", "Panel", 344, 4, 41, 41, "?", "Liberation Serif 32", "Aide", true, true},
-        {"LabNiveau", "Panel", 432, 14, -1, -1, "Niveau Facile", "Liberation Serif 16 g", nullptr,
-         true, true},
-        {"BtQuitter", "Panel", 554, 4, 81, 41, "&Quitter", nullptr, "C'est pas clair ?", true,
-         true},
-    };
-    for (const Ligne& l : lignes) {
+// A control of the window as the layout places it at scale 1.
+struct Ligne {
+    const char* nom;
+    const char* parent;
+    int x, y, l, h;      // -1: not checked (sized to the text)
+    const char* texte;   // nullptr: not checked
+    const char* police;  // resolved face, pixel size, g(ras), i(talique); nullptr: not checked
+    const char* bulle;
+    bool visible, actif;
+};
+// The window at start-up, shown at 1024 x 768 at the layout's own size (scale 1).
+const Ligne PlacesDeDepart[] = {
+    {"Panel", "Principale", 0, 0, 1024, 49, nullptr, nullptr, nullptr, true, true},
+    {"StatusBar", "Principale", 0, 749, 1024, 19, nullptr, nullptr, nullptr, true, true},
+    {"LabStatut", "StatusBar", -1, -1, -1, -1, nullptr, "Liberation Serif 13 g", nullptr, true,
+     true},
+    {"PanelTirage", "Principale", 64, 64, 505, 57, nullptr, nullptr, nullptr, true, true},
+    {"Label2", "Principale", 24, 160, -1, -1, "Composition du mot:", "Liberation Serif 21 i",
+     nullptr, true, true},
+    {"PanelMot", "Principale", 216, 152, 241, 41, nullptr, nullptr, nullptr, true, true},
+    {"BtValidation", "Principale", 472, 152, 113, 41, "Validation", "Liberation Serif 19",
+     "Passer au mot suivant...", true, false},
+    {"JoueurActif", "Principale", 248, 208, -1, -1, "Joueur 1", "Liberation Serif 21 i", nullptr,
+     true, true},
+    {"Label1", "Principale", 464, 224, -1, -1, "Scores", "Liberation Serif 29 i", nullptr, true,
+     true},
+    {"BtSuivant", "Principale", 248, 232, 124, 25, "Au Suivant...", "Liberation Serif 19", nullptr,
+     true, false},
+    {"PanelMots", "Principale", 16, 208, 201, 233, nullptr, nullptr, nullptr, true, true},
+    {"PanelScores", "Principale", 392, 256, 225, 89, nullptr, nullptr, nullptr, true, false},
+    {"PanelFilm", "Principale", 248, 256, 124, 185, nullptr, nullptr, nullptr, true, true},
+    {"Label6", "Principale", 432, 360, -1, -1, "Temps de réflexion", "Liberation Serif 19 g i",
+     nullptr, true, true},
+    {"DureeReflexion", "Principale", 432, 392, 153, 33, nullptr, nullptr, "Durée de réflexion...",
+     true, true},
+    {"Label3", "Principale", 440, 424, -1, -1, "60", "Liberation Serif 16 g", nullptr, true, true},
+    {"Label5", "Principale", 496, 424, -1, -1, "120", "Liberation Serif 16 g", nullptr, true, true},
+    {"Label4", "Principale", 560, 424, -1, -1, "180 sec.", "Liberation Serif 16 g", nullptr, true,
+     true},
+    {"LabSuper", "PanelTirage", 144, 7, 219, 36, "SUPER BONUS", "Liberation Serif 32 g i", nullptr,
+     false, true},
+    {"Lettre1", "PanelTirage", 16, 6, 22, 41, "A", "Liberation Mono 37 g", nullptr, false, true},
+    {"Lettre8", "PanelTirage", 240, 6, 22, 41, "A", "Liberation Mono 37 g", nullptr, false, true},
+    {"Lettre15", "PanelTirage", 464, 6, 22, 41, "A", "Liberation Mono 37 g", nullptr, false, true},
+    {"LabComposition", "PanelMot", 16, 8, -1, -1, "", "Liberation Serif 21", nullptr, true, true},
+    {"LabMot1", "PanelMots", 16, 24, -1, -1, "", "Liberation Serif 19", nullptr, true, true},
+    {"LabMot5", "PanelMots", 16, 184, -1, -1, "", "Liberation Serif 19", nullptr, true, true},
+    {"LabBonus1", "PanelMots", 73, 8, 44, 15, "BONUS", "Liberation Serif 13 g", nullptr, false,
+     true},
+    {"Labbonus2", "PanelMots", 73, 48, 44, 15, "BONUS", nullptr, nullptr, false, true},
+    {"LabBonus5", "PanelMots", 73, 168, 44, 15, "BONUS", nullptr, nullptr, false, true},
+    {"NomJoueur1", "PanelScores", 16, 16, -1, -1, "Joueur 1", "Liberation Serif 19", nullptr, true,
+     false},
+    {"NomJoueur2", "PanelScores", 16, 48, -1, -1, "Joueur 2", "Liberation Serif 19", nullptr, true,
+     false},
+    {"TotalJoueur1", "PanelScores", 168, 12, 41, 27, "0", "Liberation Serif 16 g", nullptr, true,
+     false},
+    {"TotalJoueur2", "PanelScores", 168, 48, 41, 27, "0", "Liberation Serif 16 g", nullptr, true,
+     false},
+    {"ImaSablier", "PanelFilm", 1, 1, 120, 181, nullptr, nullptr, nullptr, true, false},
+    {"LabTempo", "PanelFilm", 54, 30, -1, -1, "0", "Liberation Serif 24 i", nullptr, true, true},
+    {"BtNouvelle", "Panel", 8, 4, 41, 41, nullptr, nullptr, "Nouvelle partie", true, true},
+    {"BtFacile", "Panel", 56, 4, 41, 41, nullptr, nullptr, "Niveau facile", true, true},
+    {"BtNormal", "Panel", 104, 4, 41, 41, nullptr, nullptr, "Niveau Normal", true, true},
+    {"BtDifficile", "Panel", 152, 4, 41, 41, nullptr, nullptr, "Niveau difficile", true, true},
+    {"BtAjout", "Panel", 200, 4, 41, 41, nullptr, nullptr, "Ajouter un mot au dico", true, true},
+    {"BtSon", "Panel", 248, 4, 41, 41, nullptr, nullptr, "Couper le son...", true, true},
+    {"BtPasSon", "Panel", 248, 4, 41, 41, nullptr, nullptr, "Mettre le son...", false, true},
+    {"BtScore", "Panel", 296, 4, 41, 41, nullptr, nullptr, "Score", true, true},
+    {"BtAide", "Panel", 344, 4, 41, 41, "?", "Liberation Serif 32", "Aide", true, true},
+    {"LabNiveau", "Panel", 432, 14, -1, -1, "Niveau Facile", "Liberation Serif 16 g", nullptr, true,
+     true},
+    {"BtQuitter", "Panel", 554, 4, 81, 41, "&Quitter", nullptr, "C'est pas clair ?", true, true},
+};
+
+// Checks every control of PlacesDeDepart at scale k, in a window k times 1024 x 768: each edge
+// of its place k times that of the table, rounded to the pixel; its font k times the table's
+// pixel size.
+void Principale::VerifierPlaces(double k) {
+    auto fois = [k](int v) { return static_cast<int>(std::lround(v * k)); };
+    for (const Ligne& l : PlacesDeDepart) {
         SCOPED_TRACE(l.nom);
         QWidget* w = C(QString::fromLatin1(l.nom));
         ASSERT_NE(w, nullptr);
@@ -211,16 +213,19 @@ TEST_F(Principale, ControlesAuDemarrage) {
             EXPECT_EQ(w->parentWidget(), cadre);
         const QRect g(w->mapTo(cadre, QPoint(0, 0)), w->size());
         if (l.x >= 0) {
-            EXPECT_EQ(g.topLeft(), QPoint(l.x, l.y));
+            EXPECT_EQ(g.topLeft(), QPoint(fois(l.x), fois(l.y)));
         }
         if (l.l >= 0) {
-            EXPECT_EQ(g.size(), QSize(l.l, l.h));
+            EXPECT_EQ(g.size(), QSize(fois(l.x + l.l) - fois(l.x), fois(l.y + l.h) - fois(l.y)));
         }
         if (l.texte) {
             EXPECT_EQ(TexteDe(w), QString::fromUtf8(l.texte));
         }
         if (l.police) {
-            EXPECT_EQ(PoliceDe(w), QString::fromUtf8(l.police));
+            QStringList attendue = QString::fromUtf8(l.police).split(QLatin1Char(' '));
+            for (QString& mot : attendue)
+                if (mot.front().isDigit()) mot = QString::number(fois(mot.toInt()));
+            EXPECT_EQ(PoliceDe(w), attendue.join(QLatin1Char(' ')));
         }
         if (l.bulle) {
             EXPECT_EQ(w->toolTip(), QString::fromUtf8(l.bulle));
@@ -228,6 +233,11 @@ TEST_F(Principale, ControlesAuDemarrage) {
         EXPECT_EQ(w->isVisible(), l.visible);
         EXPECT_EQ(w->isEnabled(), l.actif);
     }
+}
+
+TEST_F(Principale, ControlesAuDemarrage) {
+    Demarrer();
+    VerifierPlaces(1);
     EXPECT_TRUE(L(QStringLiteral("LabStatut"))->text().startsWith(QStringLiteral("LEXOBA98  ")));
     EXPECT_EQ(f->windowTitle(), QStringLiteral("LEXOBA98"));
     EXPECT_TRUE(f->windowFlags() & Qt::FramelessWindowHint);
@@ -243,6 +253,151 @@ TEST_F(Principale, ControlesAuDemarrage) {
         ASSERT_NE(t, nullptr);
         EXPECT_FALSE(t->isActive());
     }
+}
+
+// What is wrong with the window's look as it stands: two visible controls of one parent that
+// overlap ("A / B"), a control that sticks out of its parent ("A hors de B"), a label whose text
+// is wider than the label ("A coupé"), and a control over the review ("A sur PanelBilan").
+QSet<QString> Defauts(QWidget* fenetre) {
+    QSet<QString> defauts;
+    QWidget* bilan = fenetre->findChild<QWidget*>(QStringLiteral("PanelBilan"));
+    const QRect placeBilan = bilan && bilan->isVisible() ? bilan->geometry() : QRect();
+    QList<QWidget*> controles;
+    for (QWidget* w : fenetre->findChildren<QWidget*>()) {
+        if (w->isVisible() && !w->objectName().isEmpty() && w->window() == fenetre &&
+            w->objectName() != QLatin1String("qt_scrollarea_viewport"))
+            controles << w;
+    }
+    for (QWidget* w : controles) {
+        const QString nom = w->objectName();
+        const QRect place(w->mapTo(fenetre, QPoint(0, 0)), w->size());
+        if (bilan && w != bilan && !bilan->isAncestorOf(w) && !w->isAncestorOf(bilan) &&
+            place.intersects(placeBilan))
+            defauts << nom + QStringLiteral(" sur PanelBilan");
+        if (QWidget* p = w->parentWidget(); p && !p->rect().contains(w->geometry()))
+            defauts << nom + QStringLiteral(" hors de ") + p->objectName();
+        if (auto* l = qobject_cast<QLabel*>(w);
+            l && !l->text().isEmpty() && !l->wordWrap() &&
+            QFontMetrics(l->font()).horizontalAdvance(l->text()) > l->contentsRect().width())
+            defauts << nom + QStringLiteral(" coupé");
+        for (QWidget* autre : controles) {
+            if (autre->parentWidget() == w->parentWidget() && nom < autre->objectName() &&
+                w->geometry().intersects(autre->geometry()))
+                defauts << nom + QStringLiteral(" / ") + autre->objectName();
+        }
+    }
+    return defauts;
+}
+
+// At scale 2, in a window twice 1024 x 768: every place, size and font of the table doubled;
+// after a turn, its review right of the game with nothing over it, and nothing amiss that was
+// not so at scale 1.
+TEST_F(Principale, ControlesAEchelleDouble) {
+    Demarrer();
+    f->resize(2048, 1536);
+    f->FixerEchelle(2);
+    EXPECT_EQ(f->K(), 2);
+    VerifierPlaces(2);
+    EXPECT_EQ(C<QAbstractButton>(QStringLiteral("BtNouvelle"))->iconSize(), QSize(64, 64));
+    EXPECT_EQ(C<QFrame>(QStringLiteral("PanelTirage"))->lineWidth(), 6);
+
+    Clic(QStringLiteral("BtNouvelle"));
+    Composer(Etat().Lettres[1] + Etat().Lettres[2]);
+    f->Jeu().ImaSablierDblClick();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return C(QStringLiteral("PanelBilan"))->isVisible(); }));
+    const QSet<QString> aDeux = Defauts(f.get());
+    f->FixerEchelle(1);
+    EXPECT_EQ(aDeux, Defauts(f.get()));
+    f->FixerEchelle(2);
+    EXPECT_GE(C(QStringLiteral("PanelBilan"))->x(), 2 * 650);
+    for (const QString& d : aDeux)
+        EXPECT_FALSE(d.endsWith(QStringLiteral("PanelBilan"))) << d.toStdString();
+}
+
+// At 13/8, places round to whole pixels: the table's edges times k, and nothing overlaps, sticks
+// out or is cut that was not so at scale 1, with letters on the board, words in the grid and a
+// composition under way, then with the review shown.
+TEST_F(Principale, ControlesAEchelleFractionnaire) {
+    constexpr double k = 1.625;
+    Demarrer();
+    f->resize(1664, 1248);
+    f->FixerEchelle(k);
+    EXPECT_EQ(f->K(), k);
+    VerifierPlaces(k);
+
+    Clic(QStringLiteral("BtNouvelle"));
+    const std::string mot = Etat().Lettres[1] + Etat().Lettres[2] + Etat().Lettres[3];
+    if (!f->Jeu().Dico().ChercheMot(mot)) f->Jeu().Dico().AjoutMot(mot, 1);
+    Composer(mot);
+    Clic(QStringLiteral("BtValidation"));
+    Composer(Etat().Lettres[4] + Etat().Lettres[5]);
+    const auto comparer = [&] {
+        const QSet<QString> aK = Defauts(f.get());
+        f->FixerEchelle(1);
+        const QSet<QString> aUn = Defauts(f.get());
+        f->FixerEchelle(k);
+        EXPECT_EQ(aK, aUn);
+        EXPECT_EQ(Defauts(f.get()), aK);
+    };
+    comparer();
+    f->Jeu().ImaSablierDblClick();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return C(QStringLiteral("PanelBilan"))->isVisible(); }));
+    comparer();
+    for (const QString& d : Defauts(f.get()))
+        EXPECT_FALSE(d.endsWith(QStringLiteral("PanelBilan"))) << d.toStdString();
+}
+
+// The fitted scale: the largest step of 1/8 at which the game and its review fit, the review on
+// the right or below, whichever gives more; never below 1.
+TEST(Cadrage, PlusGrandeEchelleQuiTient) {
+    const struct {
+        QSize client;
+        double k;
+        bool aDroite;
+    } cas[] = {
+        {{1920, 1080}, 1.875, true},                          // 1920 / 1024: the width is filled
+        {{1024, 768}, 1.25, false},                           // below: 640 and 601 high at scale 1
+        {{3840, 2160}, 3.75, true},  {{1024, 521}, 1, true},  // the right arrangement's least room
+        {{800, 600}, 1, false},                               // too small for either: scale 1
+        {{960, 540}, 1, true},       {{1280, 1024}, 1.625, false},
+        {{2560, 1080}, 2, true},  // height-bound: 1080 / 521
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.client.width());
+        const lexoba::ui::Cadrage r = lexoba::ui::Cadrer(c.client);
+        EXPECT_EQ(r.k, c.k);
+        EXPECT_EQ(r.bilanADroite, c.aDroite);
+    }
+}
+
+// Ctrl+0 switches between scale 1 and the fitted scale, which follows the window; Ctrl+plus
+// (Ctrl+=, the keypad's +) and Ctrl+minus step by 1/8 between 1 and what the window holds.
+TEST_F(Principale, TouchesDEchelle) {
+    Demarrer();
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
+    auto touche = [&](Qt::Key t, Qt::KeyboardModifiers m = Qt::ControlModifier) {
+        QTest::keyClick(f.get(), t, m);
+        return f->K();
+    };
+    EXPECT_EQ(f->K(), 1);
+    EXPECT_EQ(touche(Qt::Key_0), 1.25);
+    f->resize(1920, 1080);
+    EXPECT_EQ(f->K(), 1.875);
+    EXPECT_EQ(touche(Qt::Key_Plus), 1.875);  // all the window holds
+    EXPECT_EQ(touche(Qt::Key_Minus), 1.75);
+    f->resize(1024, 768);
+    EXPECT_EQ(f->K(), 1.25);  // a scale of one's own is kept within what the window holds
+    EXPECT_EQ(touche(Qt::Key_0), 1.25);
+    EXPECT_EQ(touche(Qt::Key_0), 1);
+    EXPECT_EQ(touche(Qt::Key_Minus), 1);
+    EXPECT_EQ(touche(Qt::Key_Plus), 1.125);
+    EXPECT_EQ(touche(Qt::Key_Equal), 1.25);
+    EXPECT_EQ(touche(Qt::Key_Equal), 1.25);
+    EXPECT_EQ(touche(Qt::Key_Minus), 1.125);
+    EXPECT_EQ(touche(Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier), 1.25);
+    EXPECT_EQ(touche(Qt::Key_Minus, Qt::ControlModifier | Qt::KeypadModifier), 1.125);
+    EXPECT_EQ(L(QStringLiteral("Label1"))->font().pixelSize(), 33);  // 29 x 9/8, rounded
 }
 
 TEST_F(Principale, DemarrageUneSeuleFois) {

@@ -1,15 +1,23 @@
-// Makes the three screenshots of docs/: the window at start-up, a game in progress (two words in
-// the grid, part of a third composed, letters left on the board, the hourglass half run), and the
-// review of that turn once it has ended. Played on the offscreen
-// platform at 1024 x 768 with the default dictionary and a fixed draw, so that the pictures
-// only change when the window does.
+// Makes the screenshots of docs/: the window at start-up, a game in progress (two words in the
+// grid, part of a third composed, letters left on the board, the hourglass half run), and the
+// review of that turn once it has ended, at the layout's own size; then the same window filling a
+// 1920 x 1080 screen. Played on the offscreen platform at 1024 x 768 with the default dictionary
+// and a fixed draw, so that the pictures only change when the window does.
 //
 //   build/dev/tools/captures/captures docs
+//
+// With --ecran, the same game on the real screen (for instance Xvfb with a window manager): the
+// window maximised at the scale that fills it, and whole-screen pictures, the window manager's
+// frames included, of the start, the players dialog, the turn's score message and the review.
+//
+//   build/dev/tools/captures/captures --ecran /tmp/captures
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QPointer>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <array>
@@ -70,30 +78,65 @@ bool Jouer(FenetreEssai& f) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    const bool ecran = argc > 1 && QByteArray(argv[1]) == "--ecran";
+    if (ecran) --argc, ++argv;
+    if (!ecran && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const QString sortie = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs");
+    // The whole screen, as the player sees it.
+    auto photo = [&](const char* nom) {
+        QTest::qWait(300);
+        return QGuiApplication::primaryScreen()->grabWindow(0).save(sortie + QLatin1Char('/') +
+                                                                    QLatin1String(nom));
+    };
     QTemporaryDir dossier;
     const QString dico = dossier.filePath(QStringLiteral("DICO.TXT"));
     if (!QFile::copy(QStringLiteral(LEXOBA_DATA_DIR "/DICO.TXT"), dico))
         return Echec("data/DICO.TXT introuvable");
 
     Modales rep{5};
-    rep.autre = [](QWidget* w) {
-        if (w->objectName() != QLatin1String("SaisieNoms")) return;
+    auto noms = [](QWidget* w) {
         w->findChild<QLineEdit*>(QStringLiteral("SaisieJ1"))->setText(QStringLiteral("CLAIRE"));
         w->findChild<QLineEdit*>(QStringLiteral("SaisieJ2"))->setText(QStringLiteral("PAUL"));
         Cliquer(w, "BtOK");
     };
+    rep.autre = [&](QWidget* w) {
+        if (w->objectName() == QLatin1String("SaisieNoms")) noms(w);
+    };
+    // On the real screen, each modal window is pictured once shown, then answered.
+    QPointer<QWidget> vue;
+    int vues = 0;
+    if (ecran) {
+        rep.traiter = [&](QWidget* w) {
+            if (w != vue) {
+                vue = w;
+                photo(qPrintable(QStringLiteral("ecran-modale%1.png").arg(++vues)));
+                return false;
+            }
+            if (w->objectName() == QLatin1String("SaisieNoms")) {
+                noms(w);
+                return true;
+            }
+            return lexoba::essai::Repondre(w, QMessageBox::Ok) ||
+                   lexoba::essai::Repondre(w, QMessageBox::Yes);
+        };
+    }
     lexoba::HasardGraine hasard{7};
     FenetreEssai f(dico.toStdString(), &hasard);
     f.ReglerIntervalles(10, 2);
-    f.resize(1024, 768);
-    f.show();
+    if (ecran) {
+        f.AjusterALaFenetre();
+        f.showMaximized();
+    } else {
+        f.resize(1024, 768);
+        f.show();
+    }
     if (!QTest::qWaitFor([&] { return f.Jeu().Dico().NbMotsDico() > 0; }))
         return Echec("le dictionnaire ne se charge pas");
     QDir().mkpath(sortie);
-    if (!f.grab().save(sortie + QStringLiteral("/ecran-accueil.png")))
+    if (ecran && !photo("ecran-accueil.png")) return Echec("ecran-accueil.png non écrit");
+    if (!ecran && !f.grab().save(sortie + QStringLiteral("/ecran-accueil.png")))
         return Echec("ecran-accueil.png non écrit");
 
     QTest::mouseClick(f.findChild<QWidget*>(QStringLiteral("BtNouvelle")), Qt::LeftButton);
@@ -103,7 +146,8 @@ int main(int argc, char** argv) {
         return Echec("le compte à rebours ne descend pas");
     f.ReglerIntervalles(3600 * 1000, 2);
     QTest::qWait(20);
-    if (!f.grab().save(sortie + QStringLiteral("/ecran-partie.png")))
+    if (ecran) photo("ecran-partie.png");
+    if (!ecran && !f.grab().save(sortie + QStringLiteral("/ecran-partie.png")))
         return Echec("ecran-partie.png non écrit");
 
     // The turn ends early; its review shows once "Score réalisé" is closed.
@@ -111,7 +155,15 @@ int main(int argc, char** argv) {
     if (!QTest::qWaitFor([&] { return f.Jeu().Etat().Bilan.present; }))
         return Echec("le bilan du tour ne s'affiche pas");
     QTest::qWait(20);
+    if (ecran) return photo("ecran-bilan.png") ? 0 : Echec("ecran-bilan.png non écrit");
     if (!f.grab().save(sortie + QStringLiteral("/ecran-bilan.png")))
         return Echec("ecran-bilan.png non écrit");
+
+    // The same window filling a 1920 x 1080 screen, its review on the right.
+    f.AjusterALaFenetre();
+    f.resize(1920, 1080);
+    QTest::qWait(20);
+    if (!f.grab().save(sortie + QStringLiteral("/ecran-1920x1080.png")))
+        return Echec("ecran-1920x1080.png non écrit");
     return 0;
 }
