@@ -37,6 +37,7 @@ public:
     ChoixEchecEnregistrement EchecEnregistrement(const std::string&) override {
         return ChoixEchecEnregistrement::ContinuerAJouer;
     }
+    bool ReessayerEnregistrement(const std::string&) override { return false; }
     void OuvrirEditeurDico() override {}
     ChoixJoueurs SaisirNoms() override { return {true, "ALICE", "", 100, false}; }
     void JouerSon(const std::string&, bool) override {}

@@ -49,6 +49,7 @@ void Dictionnaire::Poser(int i, std::string_view mot, std::uint8_t niveau) {
 
 bool Dictionnaire::AjoutMot(std::string_view mot, std::uint8_t niveau) {
     if (nbMots_ >= MaxMotsDico) return false;
+    ++version_;
     ++nbMots_;
     const bool vide = mot.empty();
     Poser(nbMots_, mot, niveau);
@@ -59,6 +60,7 @@ bool Dictionnaire::AjoutMot(std::string_view mot, std::uint8_t niveau) {
 
 void Dictionnaire::SupMot(int index) {
     assert(index >= 1 && index <= nbMots_);
+    ++version_;
     for (int i = index; i < nbMots_; ++i) {
         mots_[i] = std::move(mots_[i + 1]);
         niveaux_[i] = niveaux_[i + 1];
@@ -73,6 +75,7 @@ void Dictionnaire::SupMot(int index) {
 }
 
 void Dictionnaire::Vider() {
+    ++version_;
     for (int i = 1; i <= nbMots_; ++i) {
         Poser(i, {}, 0);
         mots_[i].shrink_to_fit();

@@ -52,6 +52,10 @@ public:
     // Empties every entry.
     void Vider();
 
+    // Grows with every change to the store (an addition, a removal, emptying it): a keeper
+    // that notes it at a save knows later whether anything is left to write.
+    unsigned long Version() const { return version_; }
+
     // The number of entries a scan goes through: up to the first empty word, or all of them.
     int FinDesMots() const;
 
@@ -66,6 +70,7 @@ private:
     std::vector<CleMot> cles_;
     std::vector<ComptesLettres> comptes_;
     int nbMots_ = 0;
+    unsigned long version_ = 0;
     int premierVide_ = 1;  // first entry with an empty word, MaxMotsDico + 1 when none
 };
 

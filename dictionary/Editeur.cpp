@@ -4,11 +4,21 @@
 
 namespace lexoba {
 
+bool LettresSeules(std::string_view mot) {
+    for (const char c : mot)
+        if (c < 'A' || c > 'Z') return false;
+    return true;
+}
+
 ResultatEdition EditionDico(Dictionnaire& dico, const std::string& ajout, const std::string& sup,
                             int indexNiveau) {
     ResultatEdition r;
     if (ajout.size() >= 3 && sup.empty()) {
-        if (dico.NbMotsDico() >= MaxMotsDico) {
+        if (!LettresSeules(ajout)) {
+            r.message =
+                "Le mot ne doit comporter que des lettres, sans chiffre, espace, tiret "
+                "ni apostrophe !";
+        } else if (dico.NbMotsDico() >= MaxMotsDico) {
             r.message =
                 "Impossible d'ajouter ce mot...\rLe dictionnaire a atteind sa limite de 90000 "
                 "mots !";

@@ -113,19 +113,21 @@ FichierDico::Lecture LireOctets(std::string_view octets, Dictionnaire& dico, std
     reste.clear();
     ligneFautive = 0;
     raison.clear();
-    if (octets.empty()) return FichierDico::Lecture::Ok;
+    if (octets.empty()) {
+        raison = "Le dictionnaire est vide : le jeu ne connaît aucun mot.";
+        return FichierDico::Lecture::Vide;
+    }
 
-    // Ctrl-Z ends the file wherever it stands.
-    if (const void* z = std::memchr(octets.data(), CtrlZ, octets.size()))
-        octets =
-            octets.substr(0, static_cast<std::size_t>(static_cast<const char*>(z) - octets.data()));
-
+    // Ctrl-Z ends the file wherever it stands; what follows it is kept aside with the lines
+    // that are not loaded, byte for byte.
+    const char* const finFichier = octets.data() + octets.size();
+    const auto* z = static_cast<const char*>(std::memchr(octets.data(), CtrlZ, octets.size()));
     const char* p = octets.data();
-    const char* const fin = p + octets.size();
+    const char* const fin = z ? z : finFichier;
     int ligne = 0;
     while (p < fin) {
         if (ligne == MaxMotsDico) {
-            reste.assign(p, fin);
+            reste.assign(p, finFichier);
             ligneFautive = MaxMotsDico + 1;
             raison = "Le dictionnaire compte plus de " + std::to_string(MaxMotsDico) +
                      " lignes : les lignes suivantes sont conservées dans le fichier sans être "
@@ -139,7 +141,7 @@ FichierDico::Lecture LireOctets(std::string_view octets, Dictionnaire& dico, std
         const char* finLigne = cr ? cr : fin;
         const auto longueur = static_cast<std::size_t>(finLigne - p);
         if (longueur == 0 || !EstChiffre(finLigne[-1])) {
-            reste.assign(p, fin);
+            reste.assign(p, finFichier);
             ligneFautive = ligne;
             const std::string debut = "La ligne " + std::to_string(ligne) + " du dictionnaire ";
             if (longueur == 0)
@@ -157,6 +159,13 @@ FichierDico::Lecture LireOctets(std::string_view octets, Dictionnaire& dico, std
             ++p;
             if (p < fin && *p == '\n') ++p;
         }
+    }
+    if (z) {
+        reste.assign(z, finFichier);
+        ligneFautive = ligne + 1;
+        raison = "Le dictionnaire contient après sa ligne " + std::to_string(ligne) +
+                 " un caractère de fin de fichier (Ctrl-Z) : la suite du fichier n'est pas lue.";
+        return FichierDico::Lecture::FinDeFichier;
     }
     return FichierDico::Lecture::Ok;
 }
@@ -223,9 +232,12 @@ std::string ContenuDico(const Dictionnaire& dico, std::string_view reste_) {
         s += "\r\n";
     }
     // The lines kept aside go back unchanged. When they stop without a line end, one is added
-    // so that words appended to the file by hand later do not join the last kept line.
+    // so that words appended to the file by hand later do not join the last kept line; not
+    // after a Ctrl-Z, since nothing after it is ever read.
     s += reste_;
-    if (!reste_.empty() && reste_.back() != '\r' && reste_.back() != '\n') s += "\r\n";
+    if (!reste_.empty() && reste_.back() != '\r' && reste_.back() != '\n' &&
+        reste_.find(CtrlZ) == std::string_view::npos)
+        s += "\r\n";
     return s;
 }
 

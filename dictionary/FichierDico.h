@@ -15,9 +15,9 @@ namespace lexoba {
 // byte; Ctrl-Z (0x1A) ends the file; the word is the line but its last two bytes, the level its
 // last byte, which must be a digit; at most MaxMotsDico lines are read.
 //
-// Lines that are not loaded (from a malformed line on, or after the 90000th) are kept as raw
-// bytes and written back unchanged after the store's lines, so that a damaged line never costs
-// the player the rest of the file.
+// Lines that are not loaded (from a malformed line on, after the 90000th, or from a Ctrl-Z on)
+// are kept as raw bytes and written back unchanged after the store's lines, so that a damaged
+// line or a stray Ctrl-Z never costs the player the rest of the file.
 class FichierDico {
 public:
     enum class Lecture {
@@ -25,6 +25,8 @@ public:
         Ouverture,      // the file could not be opened
         LigneInvalide,  // stopped at a line whose last byte is not a digit
         TropDeLignes,   // more than MaxMotsDico lines: the rest is kept aside
+        FinDeFichier,   // a Ctrl-Z stopped the reading: it and what follows are kept aside
+        Vide,           // the file holds no byte: an empty store
     };
 
     // Why the last Ecrire failed, from the system's error number.
@@ -53,8 +55,9 @@ public:
     Echec DernierEchec() const { return echec_; }
 
     // After Lecture::LigneInvalide: the line's number (from 1) and a French explanation (UTF-8).
-    // After Lecture::TropDeLignes: MaxMotsDico + 1 and an explanation; after Ouverture: 0 and
-    // no explanation. After a failed Ecrire: what failed and the file's full path.
+    // After Lecture::TropDeLignes: MaxMotsDico + 1 and an explanation; after FinDeFichier: the
+    // first line not read and an explanation; after Vide: 0 and an explanation; after Ouverture:
+    // 0 and no explanation. After a failed Ecrire: what failed and the file's full path.
     int LigneFautive() const { return ligneFautive_; }
     const std::string& Raison() const { return raison_; }
     // Raw bytes kept aside by the last read.

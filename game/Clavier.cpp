@@ -17,6 +17,23 @@ char LettreTapee(char32_t c) {
     return b == '.' ? 0 : b;
 }
 
+std::u32string PlierMot(std::u32string_view texte) {
+    std::u32string plie;
+    plie.reserve(texte.size());
+    for (const char32_t c : texte) {
+        if (const char l = LettreTapee(c)) {
+            plie += static_cast<char32_t>(l);
+        } else if (c == U'œ' || c == U'Œ') {
+            plie += U"OE";
+        } else if (c == U'æ' || c == U'Æ') {
+            plie += U"AE";
+        } else {
+            plie += c;
+        }
+    }
+    return plie;
+}
+
 int PositionTapee(const EtatPartie& e, char lettre) {
     for (int i = 1; i <= 15; ++i)
         if (e.LettreVisible[i] && e.Lettres[i].size() == 1 && e.Lettres[i][0] == lettre) return i;

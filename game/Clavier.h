@@ -3,6 +3,9 @@
 // Play from the keyboard: each key stands for one mouse action of the window, and acts exactly
 // when that mouse action would act in the game's current state, never otherwise.
 
+#include <string>
+#include <string_view>
+
 #include "game/Partie.h"
 
 namespace lexoba {
@@ -30,6 +33,10 @@ enum class ActionClavier {
 // The letter a typed character stands for: a-z and A-Z, and the accented Latin letters folded
 // to their base letter (é → E, ç → C); 0 for any other character.
 char LettreTapee(char32_t caractere);
+
+// A word as the dictionary editor takes it: each letter folded as LettreTapee folds it, Œ and Æ
+// (either case) to OE and AE; any other character is left as it is.
+std::u32string PlierMot(std::u32string_view texte);
 
 // The lowest-numbered board position still showing that letter, or 0.
 int PositionTapee(const EtatPartie& e, char lettre);

@@ -37,6 +37,9 @@ public:
     // The three-way question that follows a failed save's message; "Réessayer" is the default
     // and closing the box means "Continuer à jouer".
     virtual ChoixEchecEnregistrement EchecEnregistrement(const std::string& texte) = 0;
+    // The two-way question that follows the message of a save that failed after a change:
+    // true for "Réessayer"; "Continuer à jouer" is the default, and closing the box means it.
+    virtual bool ReessayerEnregistrement(const std::string& texte) = 0;
     // The dictionary editor, shown modally; its result is not used.
     virtual void OuvrirEditeurDico() = 0;
     // The players dialog, shown modally.

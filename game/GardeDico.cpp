@@ -10,10 +10,14 @@ Dictionnaire& GardeDico::Dico() const {
     return *dico_;
 }
 
+bool GardeDico::EnAttente() const { return Dico().Version() != versionEcrite_; }
+
 bool GardeDico::LectDico() {
     ecran_.Curseur(true);
     Dico().Vider();
-    switch (fichier_.Lire(Dico())) {
+    const FichierDico::Lecture lecture = fichier_.Lire(Dico());
+    versionEcrite_ = Dico().Version();
+    switch (lecture) {
         case FichierDico::Lecture::Ok:
             break;
         case FichierDico::Lecture::Ouverture:
@@ -29,6 +33,18 @@ bool GardeDico::LectDico() {
                 "Le dictionnaire compte plus de 90000 mots : seuls les 90000 premiers sont "
                 "chargés.\rLes suivants seront réécrits tels quels à l'enregistrement.");
             break;
+        case FichierDico::Lecture::FinDeFichier:
+            ecran_.Message(fichier_.Raison() +
+                           "\rLes mots qui précèdent sont chargés ; la partie non lue est gardée "
+                           "telle quelle à la fin du fichier à chaque enregistrement.");
+            break;
+        case FichierDico::Lecture::Vide:
+            ecran_.Message(fichier_.Raison() +
+                           "\rPour retrouver le dictionnaire par défaut, quittez le jeu sans "
+                           "ajouter de mot, puis relancez-le depuis son menu ou par la commande "
+                           "lexoba98 : le fichier vide sera remplacé par le dictionnaire par "
+                           "défaut et gardé sous le nom DICO-PRECEDENT.TXT.");
+            break;
     }
     // The hourglass cursor stays until start-up has set the level.
     return true;
@@ -36,19 +52,35 @@ bool GardeDico::LectDico() {
 
 bool GardeDico::EcritDico() {
     ecran_.Curseur(true);
+    const unsigned long version = Dico().Version();
     const bool ok = fichier_.Ecrire(Dico());
+    if (ok) versionEcrite_ = version;
     ecran_.Curseur(false);
     return ok;
 }
 
+bool GardeDico::Enregistrer() {
+    while (EnAttente() && !EcritDico()) {
+        // The same message as at quit, then the choice, going on by default.
+        ecran_.Message(fichier_.Raison());
+        if (!ecran_.ReessayerEnregistrement(
+                "Voulez-vous réessayer (après avoir libéré de la place ou levé la protection), "
+                "ou continuer à jouer ?\rSi vous continuez, le changement est gardé en mémoire : "
+                "il sera enregistré au prochain changement du dictionnaire, ou en quittant."))
+            return false;
+    }
+    return true;
+}
+
 Sortie GardeDico::EnregistrerPourQuitter() {
-    while (!EcritDico()) {
+    while (EnAttente() && !EcritDico()) {
         // First what failed and where, then the choice.
         ecran_.Message(fichier_.Raison());
         switch (ecran_.EchecEnregistrement(
             "Voulez-vous réessayer (après avoir libéré de la place ou levé la protection), "
             "continuer à jouer, ou quitter sans enregistrer ?\rSi vous quittez sans enregistrer, "
-            "les mots ajoutés ou supprimés depuis le lancement du jeu seront perdus.")) {
+            "les mots ajoutés ou supprimés depuis le dernier enregistrement réussi seront "
+            "perdus.")) {
             case ChoixEchecEnregistrement::Reessayer:
                 break;
             case ChoixEchecEnregistrement::ContinuerAJouer:
@@ -59,5 +91,7 @@ Sortie GardeDico::EnregistrerPourQuitter() {
     }
     return Sortie::Enregistre;
 }
+
+bool GardeDico::EnregistrerSansQuestion() { return !EnAttente() || EcritDico(); }
 
 }  // namespace lexoba

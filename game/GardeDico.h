@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "dictionary/Dictionnaire.h"
 #include "dictionary/FichierDico.h"
@@ -14,8 +15,10 @@ namespace lexoba {
 enum class Sortie { Enregistre, SansEnregistrer, Annulee };
 
 // The player's dictionary over a run: the word store, its file, the load at start-up and the
-// saves, with what the player is told and asked when the file cannot be read or written. The
-// file work is FichierDico's; only the questions to the player go through the screen.
+// saves, with what the player is told and asked when the file cannot be read or written. Every
+// change to the store is written at once (Enregistrer), so that no way of ending the program
+// loses it; a change whose save failed stays in memory and is written again at the next change
+// and at quit. The file work is FichierDico's; only the questions go through the screen.
 class GardeDico {
 public:
     GardeDico(Ecran& ecran, std::filesystem::path chemin);
@@ -25,14 +28,26 @@ public:
     Dictionnaire& Dico() const;
 
     // Fills the store from the file, under the hourglass cursor, which it leaves set; tells the
-    // player about a file it could read only in part. False when the file cannot be opened.
+    // player about a file it could read only in part, or an empty one. False when the file
+    // cannot be opened.
     bool LectDico();
     // Writes the store to the file under the hourglass cursor; false when the save failed.
     bool EcritDico();
-    // Saves the store; when that fails, tells the player why and asks whether to try again, to
-    // go back to the game, or to quit without saving, until the save succeeds or the player
-    // chooses one of the last two. Nothing ends the program without the player's choice.
+
+    // Writes the store after a change. When that fails, tells the player why and asks whether
+    // to try again or to go on (the default); going on keeps the change in memory. True once
+    // nothing is left to write.
+    bool Enregistrer();
+    // The save of the quit sequence: nothing to do when nothing changed since the last save.
+    // When the save fails, tells the player why and asks whether to try again, to go back to the
+    // game, or to quit without saving, until the save succeeds or the player chooses one of the
+    // last two. Nothing ends the program without the player's choice.
     Sortie EnregistrerPourQuitter();
+    // The save of a quit without questions (the system asks the program to end): one attempt
+    // when something is left to write; true when nothing is left.
+    bool EnregistrerSansQuestion();
+    // A change of the store that is not in the file yet.
+    bool EnAttente() const;
 
     const FichierDico& Fichier() const { return fichier_; }
 
@@ -40,6 +55,7 @@ private:
     Ecran& ecran_;
     mutable std::unique_ptr<Dictionnaire> dico_;  // see Dico()
     FichierDico fichier_;
+    unsigned long versionEcrite_ = 0;  // the store's Version() as the file holds it
 };
 
 }  // namespace lexoba

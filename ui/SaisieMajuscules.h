@@ -17,6 +17,16 @@ public:
     State validate(QString& texte, int& position) const override;
 };
 
+// The edit of a word to add: letters folded to A-Z as they are typed (é → E, œ → OE), so that
+// the player sees the word that will be stored; other characters stay, for the editor to refuse
+// with its message, unless Windows-1252 cannot store them.
+class ValidateurMot : public QValidator {
+    Q_OBJECT
+public:
+    using QValidator::QValidator;
+    State validate(QString& texte, int& position) const override;
+};
+
 // Makes an edit upper-case and Windows-1252 only; maxLongueur 0 leaves its length free.
 void PreparerSaisieMajuscules(QLineEdit* saisie, int maxLongueur = 0);
 

@@ -108,7 +108,7 @@ TAjouter::TAjouter(lexoba::Dictionnaire& dico, QWidget* parent)
     saisieAjout_->setGeometry(24, 48, 193, 29);
     saisieAjout_->setFont(Police(Tnr, 19));
     Couleurs(saisieAjout_, Noir);
-    PreparerSaisieMajuscules(saisieAjout_);
+    saisieAjout_->setValidator(new ValidateurMot(saisieAjout_));
 
     auto* groupe = new GroupeRadio(QStringLiteral(" Niveau du Mot "), panel1_);
     groupeNiveau_ = groupe;
@@ -212,6 +212,8 @@ void TAjouter::BtValidationClick() {
                         VersWindows1252(saisieSup_->text()), niveaux_->checkedId());
         if (r.viderAjout) saisieAjout_->clear();
         if (r.viderSup) saisieSup_->clear();
+        // The change goes to the file before its message, which then tells a change kept.
+        if (r.fermer && apresChangement_) apresChangement_();
         MessageLexoba(this, QString::fromStdString(r.message));
         fermer = r.fermer;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <functional>
 
 #include "dictionary/Dictionnaire.h"
 
@@ -22,6 +23,10 @@ class TAjouter : public QDialog {
 public:
     explicit TAjouter(lexoba::Dictionnaire& dico, QWidget* parent = nullptr);
 
+    // Called after each change to the store (an addition or a removal), before its message:
+    // the window saves the dictionary there.
+    void ApresChangement(std::function<void()> f) { apresChangement_ = std::move(f); }
+
     // "Annulation" and Escape alike empty both edits before closing.
     void reject() override;
 
@@ -35,6 +40,7 @@ private:
     void BitBtn1Click();
 
     lexoba::Dictionnaire& dico_;
+    std::function<void()> apresChangement_;
 
     QFrame* panel1_ = nullptr;
     QLabel* label1_ = nullptr;

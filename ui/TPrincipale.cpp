@@ -329,6 +329,14 @@ lexoba::ChoixEchecEnregistrement TPrincipale::EchecEnregistrement(const std::str
                         : ChoixEchecEnregistrement::ContinuerAJouer;
 }
 
+bool TPrincipale::ReessayerEnregistrement(const std::string& texte) {
+    // Going on keeps the change in memory: the safe default, for Enter, Escape and the close box.
+    return ChoixLexoba(this, QString::fromUtf8(texte),
+                       {{QStringLiteral("BtReessayer"), QStringLiteral("Réessayer")},
+                        {QStringLiteral("BtContinuer"), QStringLiteral("Continuer à jouer")}},
+                       1, 1) == 0;
+}
+
 void TPrincipale::OuvrirEditeurDico() { Ajouter().exec(); }
 
 lexoba::ChoixJoueurs TPrincipale::SaisirNoms() { return SaisieNoms().Saisir(); }
@@ -468,7 +476,10 @@ void TPrincipale::ApresPremierDessin() {
 }
 
 TAjouter& TPrincipale::Ajouter() {
-    if (!ajouter_) ajouter_ = new TAjouter(partie_.Dico(), this);
+    if (!ajouter_) {
+        ajouter_ = new TAjouter(partie_.Dico(), this);
+        ajouter_->ApresChangement([this] { partie_.Garde().Enregistrer(); });
+    }
     return *ajouter_;
 }
 

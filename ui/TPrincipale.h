@@ -68,6 +68,7 @@ public:
     void Message(const std::string& texte) override;
     bool Question(const std::string& texte) override;
     lexoba::ChoixEchecEnregistrement EchecEnregistrement(const std::string& texte) override;
+    bool ReessayerEnregistrement(const std::string& texte) override;
     void OuvrirEditeurDico() override;
     lexoba::ChoixJoueurs SaisirNoms() override;
     void JouerSon(const std::string& nom, bool asynchrone) override;

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <vector>
 
+#include "game/GardeDico.h"
 #include "game/Partie.h"
 #include "tests/support/FauxEcran.h"
 
@@ -117,8 +118,8 @@ TEST(Demarrage, EnregistrementImpossibleLaisseLeChoixAuJoueur) {
                   fs::absolute(d.Dico()).lexically_normal().string());
     const std::string& question = ecran.journal[1];
     EXPECT_EQ(question.rfind("X:Voulez-vous réessayer", 0), 0u) << question;
-    EXPECT_NE(question.find("les mots ajoutés ou supprimés depuis le lancement du jeu seront "
-                            "perdus"),
+    EXPECT_NE(question.find("les mots ajoutés ou supprimés depuis le dernier enregistrement "
+                            "réussi seront perdus"),
               std::string::npos);
     EXPECT_EQ(ecran.journal[2], ecran.journal[0]);
     EXPECT_EQ(ecran.journal[3], ecran.journal[1]);
@@ -149,4 +150,124 @@ TEST(Demarrage, EnregistrementImpossibleLaisseLeChoixAuJoueur) {
     EXPECT_EQ(d.Lire(), "MAISON;2\r\nZOO;2\r\n");
     EXPECT_EQ(ecran.journal.back(), "A:ABIENTOT");
     EXPECT_FALSE(ecran.curseurSablier);
+}
+
+// Every change reaches the file at once; a quit with nothing changed since writes nothing.
+TEST(GardeDico, ChaqueChangementEstEcritAussitot) {
+    Dossier d;
+    d.Ecrire("MAISON;2\r\nCHAT;1");  // a last line without its line end
+    FauxEcran ecran;
+    GardeDico garde(ecran, d.Dico());
+    ASSERT_TRUE(garde.LectDico());
+    EXPECT_FALSE(garde.EnAttente());
+
+    garde.Dico().AjoutMot("ZOO", 2);
+    EXPECT_TRUE(garde.EnAttente());
+    EXPECT_TRUE(garde.Enregistrer());
+    EXPECT_FALSE(garde.EnAttente());
+    EXPECT_EQ(d.Lire(), "MAISON;2\r\nCHAT;1\r\nZOO;2\r\n");
+    garde.Dico().SupMot(1);
+    EXPECT_TRUE(garde.Enregistrer());
+    EXPECT_EQ(d.Lire(), "CHAT;1\r\nZOO;2\r\n");
+
+    // Nothing changed since: the quit leaves the file as it is (here, changed by hand).
+    d.Ecrire("A LA MAIN;1\r\n");
+    EXPECT_EQ(garde.EnregistrerPourQuitter(), Sortie::Enregistre);
+    EXPECT_TRUE(garde.EnregistrerSansQuestion());
+    EXPECT_EQ(d.Lire(), "A LA MAIN;1\r\n");
+    EXPECT_TRUE(ecran.journal.empty());
+}
+
+// A save that fails after a change: the quit's message, then "try again" or "go on" (the
+// default). Going on keeps the change in memory; the next change, or the quit, writes it.
+TEST(GardeDico, EchecApresUnChangementGardeLeChangementPourPlusTard) {
+    Dossier d;
+    d.Ecrire("MAISON;2\r\n");
+    FauxEcran ecran;
+    GardeDico garde(ecran, d.Dico());
+    ASSERT_TRUE(garde.LectDico());
+    const auto proteger = [&](bool oui) {
+        fs::permissions(d.Dico(), fs::perms::owner_write,
+                        oui ? fs::perm_options::remove : fs::perm_options::add);
+    };
+    proteger(true);
+    const std::string raison =
+        "M:Le dictionnaire n'a pas pu être enregistré : le fichier ou son "
+        "dossier est protégé contre l'écriture.\rFichier : " +
+        fs::absolute(d.Dico()).lexically_normal().string();
+
+    garde.Dico().AjoutMot("ZOO", 2);
+    ecran.reessais = {true};  // once again, then the default
+    EXPECT_FALSE(garde.Enregistrer());
+    ASSERT_EQ(ecran.journal.size(), 4u);
+    EXPECT_EQ(ecran.journal[0], raison);
+    EXPECT_EQ(ecran.journal[1].rfind("R:Voulez-vous réessayer", 0), 0u) << ecran.journal[1];
+    EXPECT_NE(ecran.journal[1].find("le changement est gardé en mémoire"), std::string::npos);
+    EXPECT_EQ(ecran.journal[2], raison);
+    EXPECT_FALSE(ecran.curseurSablier);
+    EXPECT_TRUE(garde.EnAttente());
+    EXPECT_EQ(d.Lire(), "MAISON;2\r\n");
+    EXPECT_NE(garde.Dico().ChercheMot("ZOO"), 0);
+
+    // Freed while the question is shown, then tried again: written.
+    ecran.journal.clear();
+    garde.Dico().AjoutMot("ZEBU", 1);
+    ecran.pendantEchec = [&] { proteger(false); };
+    ecran.reessais = {true};
+    EXPECT_TRUE(garde.Enregistrer());
+    EXPECT_EQ(ecran.journal.size(), 2u);
+    EXPECT_EQ(d.Lire(), "MAISON;2\r\nZOO;2\r\nZEBU;1\r\n");
+
+    // A failed change then a quit: the quit writes what is left, with its own question.
+    ecran.pendantEchec = nullptr;
+    proteger(true);
+    garde.Dico().SupMot(1);
+    EXPECT_FALSE(garde.Enregistrer());
+    proteger(false);
+    ecran.journal.clear();
+    EXPECT_EQ(garde.EnregistrerPourQuitter(), Sortie::Enregistre);
+    EXPECT_TRUE(ecran.journal.empty());
+    EXPECT_EQ(d.Lire(), "ZOO;2\r\nZEBU;1\r\n");
+}
+
+// An empty file and a stray Ctrl-Z: one message at start-up, and the game goes on. The empty
+// file stays empty at quit; the unread part after the Ctrl-Z comes back after an added word.
+TEST(GardeDico, FichierVideOuCtrlZAuDemarrage) {
+    {
+        Dossier d;
+        d.Ecrire("");
+        FauxEcran ecran;
+        HasardGraine hasard(1);
+        Partie partie(ecran, hasard, d.Dico());
+        ASSERT_TRUE(partie.Demarrage());
+        ASSERT_EQ(ecran.Messages().size(), 1u);
+        EXPECT_EQ(ecran.Messages()[0].rfind("Le dictionnaire est vide : le jeu ne connaît aucun "
+                                            "mot.\rPour retrouver le dictionnaire par défaut",
+                                            0),
+                  0u)
+            << ecran.Messages()[0];
+        EXPECT_EQ(ecran.journal.back(), "A:BONJOUR");
+        EXPECT_EQ(partie.Quitter(), Sortie::Enregistre);
+        EXPECT_TRUE(fs::exists(d.Dico()));
+        EXPECT_EQ(d.Lire(), "");
+    }
+    {
+        Dossier d;
+        const std::string suite("\x1A\xFFMOT;1\r\n\x1A", 10);
+        d.Ecrire("UN;1\r\nDEUX;2\r\n" + suite);
+        FauxEcran ecran;
+        HasardGraine hasard(1);
+        Partie partie(ecran, hasard, d.Dico());
+        ASSERT_TRUE(partie.Demarrage());
+        ASSERT_EQ(ecran.Messages().size(), 1u);
+        EXPECT_EQ(ecran.Messages()[0],
+                  "Le dictionnaire contient après sa ligne 2 un caractère de fin de fichier "
+                  "(Ctrl-Z) : la suite du fichier n'est pas lue.\rLes mots qui précèdent sont "
+                  "chargés ; la partie non lue est gardée telle quelle à la fin du fichier à "
+                  "chaque enregistrement.");
+        EXPECT_EQ(partie.Dico().NbMotsDico(), 2);
+        partie.Dico().AjoutMot("TROIS", 3);
+        EXPECT_TRUE(partie.Garde().Enregistrer());
+        EXPECT_EQ(d.Lire(), "UN;1\r\nDEUX;2\r\nTROIS;3\r\n" + suite);
+    }
 }

@@ -15,6 +15,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -171,34 +172,49 @@ struct CasLecture {
 
 const std::vector<CasLecture>& CasDeLecture() {
     static const std::vector<CasLecture> cas = {
-        {"vide", "", {}, L::Ok, "", 0},
+        {"vide", "", {}, L::Vide, "", 0},
         {"CR LF", "MAISON;2\r\nCHAT;1\r\n", {{"MAISON", 2}, {"CHAT", 1}}, L::Ok, "", 0},
         {"CR seul", "A;1\rB;2\rC;0", {{"A", 1}, {"B", 2}, {"C", 0}}, L::Ok, "", 0},
         {"LF nu dans la ligne", "A;1\nB;2\r\n", {{"A;1\nB", 2}}, L::Ok, "", 0},
         {"LF seuls : une seule ligne", "A;1\nB;2\n", {}, L::LigneInvalide, "A;1\nB;2\n", 1},
         {"derniere ligne sans fin", "A;1\r\nB;9", {{"A", 1}, {"B", 9}}, L::Ok, "", 0},
+        // Ctrl-Z ends the reading; it and every byte after it are kept aside.
         {"Ctrl-Z en debut de fichier",
          "\x1A"
          "A;1\r\n",
          {},
-         L::Ok,
-         "",
-         0},
+         L::FinDeFichier,
+         "\x1A"
+         "A;1\r\n",
+         1},
         {"Ctrl-Z en debut de ligne",
          "A;1\r\n\x1A"
          "B;2\r\n",
          {{"A", 1}},
-         L::Ok,
-         "",
-         0},
+         L::FinDeFichier,
+         "\x1A"
+         "B;2\r\n",
+         2},
         {"Ctrl-Z apres un niveau",
          "A;1\r\nBC;2\x1A"
          "D;3\r\n",
          {{"A", 1}, {"BC", 2}},
-         L::Ok,
-         "",
-         0},
-        {"Ctrl-Z coupe la ligne", "A;1\r\nBC\x1A;2\r\n", {{"A", 1}}, L::LigneInvalide, "BC", 2},
+         L::FinDeFichier,
+         "\x1A"
+         "D;3\r\n",
+         3},
+        {"Ctrl-Z coupe la ligne",
+         "A;1\r\nBC\x1A;2\r\n",
+         {{"A", 1}},
+         L::LigneInvalide,
+         "BC\x1A;2\r\n",
+         2},
+        {"ligne invalide puis Ctrl-Z",
+         "A;1\r\nB\r\nC;2\x1A\xFF",
+         {{"A", 1}},
+         L::LigneInvalide,
+         "B\r\nC;2\x1A\xFF",
+         2},
         {"separateur non examine",
          "A,1\r\nB 2\r\nCDE3\r\n",
          {{"A", 1}, {"B", 2}, {"CD", 3}},
@@ -381,6 +397,39 @@ TEST_F(FichierDicoTest, LeDictionnaireFourniFaitLAllerRetourALOctetPres) {
     EXPECT_TRUE(Octets(chemin_) == Octets(fourni));
 }
 
+// A stray Ctrl-Z or a block of damaged bytes in the middle of a file: the words before them are
+// loaded, and every byte from there on comes back unchanged after the store's words, an added
+// word included.
+TEST_F(FichierDicoTest, CtrlZEtOctetsEndommagesGardesALOctetPres) {
+    const std::string debut = Lignes(1, 500);
+    const std::string suiteZ = std::string("\x1A", 1) + Lignes(501, 700) +
+                               std::string("\x00\xFF\x1A\r\r\n\x81", 7) + "FIN;1";
+    const std::string suiteAbimee =
+        std::string("\xFF\xFE\x00\x9D\x90\r\n", 7) + Lignes(501, 700) + std::string("\x1A\x01", 2);
+    for (const auto& [nom, suite, lecture] :
+         {std::tuple{"Ctrl-Z", suiteZ, L::FinDeFichier},
+          std::tuple{"octets endommages", suiteAbimee, L::LigneInvalide}}) {
+        SCOPED_TRACE(nom);
+        Poser(chemin_, debut + suite);
+        FichierDico f(chemin_);
+        Dictionnaire d;
+        ASSERT_EQ(f.Lire(d), lecture);
+        EXPECT_EQ(d.NbMotsDico(), 500);
+        EXPECT_TRUE(f.Reste() == suite);
+        d.AjoutMot("NOUVEAU", 2);
+        ASSERT_TRUE(f.Ecrire(d));
+        EXPECT_TRUE(Octets(chemin_) == debut + "NOUVEAU;2\r\n" + suite);
+        // Saved again from a new read: nothing is lost nor doubled.
+        Dictionnaire d2;
+        FichierDico f2(chemin_);
+        ASSERT_EQ(f2.Lire(d2), lecture);
+        EXPECT_EQ(d2.NbMotsDico(), 501);
+        d2.SupMot(1);
+        ASSERT_TRUE(f2.Ecrire(d2));
+        EXPECT_TRUE(Octets(chemin_) == Lignes(2, 500) + "NOUVEAU;2\r\n" + suite);
+    }
+}
+
 TEST_F(FichierDicoTest, LigneInvalideGardeLaSuiteEtLaReecrit) {
     const std::string octets = "UN;1\r\nDEUX;2\r\nTROIS\r\nQUATRE;4\r\n\r\n;;;\r\n";
     Poser(chemin_, octets);
@@ -420,13 +469,15 @@ TEST_F(FichierDicoTest, AuDelaDeQuatreVingtDixMilleLignesLaSuiteEstGardee) {
     ASSERT_TRUE(f.Ecrire(d));
     EXPECT_TRUE(Octets(chemin_) == octets);
 
-    // Exactly 90000 lines, then Ctrl-Z and rubbish: everything read, nothing kept.
+    // Exactly 90000 lines, then Ctrl-Z and rubbish: every line read, the rest kept.
     Poser(chemin_, Lignes(1, MaxMotsDico) +
                        "\x1A"
                        "rubbish");
-    EXPECT_EQ(f.Lire(d), L::Ok);
+    EXPECT_EQ(f.Lire(d), L::FinDeFichier);
     EXPECT_EQ(d.NbMotsDico(), MaxMotsDico);
-    EXPECT_TRUE(f.Reste().empty());
+    EXPECT_EQ(f.Reste(),
+              "\x1A"
+              "rubbish");
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -21,13 +21,15 @@ public:
 
     // Everything the rules asked for, in order: "M:<text>", "Q:<text>", "E" (editor),
     // "N" (players dialog), "S:<name>" (synchronous sound), "A:<name>" (asynchronous),
-    // "X:<text>" (the failed save's question).
+    // "X:<text>" (the failed save's question at quit), "R:<text>" (after a change).
     std::vector<std::string> journal;
 
     // Answers to the question, Yes when the queue is empty.
     std::deque<bool> reponses;
     // Answers to the failed save's question, "Continuer à jouer" when the queue is empty.
     std::deque<ChoixEchecEnregistrement> choixEchec;
+    // Answers to the question after a change's failed save, "Continuer à jouer" when empty.
+    std::deque<bool> reessais;
     // Run inside the failed save's question, at each time it is asked.
     std::function<void()> pendantEchec;
     // What the players dialog gives back.
@@ -68,6 +70,14 @@ public:
         const auto c = choixEchec.front();
         choixEchec.pop_front();
         return c;
+    }
+    bool ReessayerEnregistrement(const std::string& texte) override {
+        journal.push_back("R:" + texte);
+        if (pendantEchec) pendantEchec();
+        if (reessais.empty()) return false;
+        const bool r = reessais.front();
+        reessais.pop_front();
+        return r;
     }
     void OuvrirEditeurDico() override {
         journal.push_back("E");

@@ -409,16 +409,6 @@ TEST_F(Editeur, LesSixCas) {
          true,
          "",
          ""},
-        {"ajout tel que tape, espace et accents compris",
-         base,
-         " été",
-         "",
-         0,
-         "Le mot \" ÉTÉ\" a été ajouté dans le dictionnaire.",
-         {{"CHAT", 1}, {"CHIEN", 2}, {"CHAT", 3}, {" \xC9T\xC9", 1}},
-         true,
-         "",
-         ""},
         {"ajout d'un mot deja la", base, "chien", "", 2, "Ce mot est déjà dans le dictionnaire !",
          base, false, "CHIEN", ""},
         {"suppression de la premiere entree d'un mot en double",
@@ -502,6 +492,50 @@ TEST_F(Editeur, LesSixCas) {
         EXPECT_EQ(resultat, c.ferme ? QDialog::Accepted : QDialog::Rejected);
         EXPECT_EQ(ajoutApres, c.ajoutApres);
         EXPECT_EQ(supApres, c.supApres);
+    }
+}
+
+// The word to add is folded to A-Z in the edit itself, as keyboard play folds letters; a word
+// that still holds anything else is refused with its message and not added.
+TEST_F(Editeur, LettresPlieesDansLaSaisieEtAutresCaracteresRefuses) {
+    const struct {
+        QString tape, vu;
+        bool ajoute;
+    } cas[] = {
+        {QStringLiteral("cherché"), QStringLiteral("CHERCHE"), true},
+        {QStringLiteral("cœur"), QStringLiteral("COEUR"), true},
+        {QStringLiteral("Ægide"), QStringLiteral("AEGIDE"), true},
+        {QStringLiteral("garçon"), QStringLiteral("GARCON"), true},
+        {QStringLiteral("NOËL"), QStringLiteral("NOEL"), true},
+        {QStringLiteral("a2b"), QStringLiteral("A2B"), false},
+        {QStringLiteral(" ete"), QStringLiteral(" ETE"), false},
+        {QStringLiteral("porte-clé"), QStringLiteral("PORTE-CLE"), false},
+        {QStringLiteral("l'été"), QStringLiteral("L'ETE"), false},
+        {QStringLiteral("straße"), QStringLiteral("STRAßE"), false},
+    };
+    const QString refus = QStringLiteral(
+        "Le mot ne doit comporter que des lettres, sans chiffre, espace, tiret ni apostrophe !");
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.tape.toStdString());
+        lexoba::Dictionnaire store;
+        TAjouter dlg(store);
+        auto* a = Enfant<QLineEdit>(dlg, "Saisie_Ajout");
+        QString vu;
+        QTimer::singleShot(0, &dlg, [&] {
+            Taper(a, c.tape);
+            vu = a->text();
+            CliquerValidation(Enfant<QPushButton>(dlg, "BtValidation"), repondeur);
+            if (dlg.isVisible()) dlg.done(QDialog::Rejected);
+        });
+        dlg.exec();
+        EXPECT_EQ(vu, c.vu);
+        EXPECT_EQ(repondeur.Prendre(),
+                  std::vector<QString>{c.ajoute ? QStringLiteral("Le mot \"%1\" a été ajouté dans "
+                                                                 "le dictionnaire.")
+                                                      .arg(c.vu)
+                                                : refus});
+        EXPECT_EQ(store.NbMotsDico(), c.ajoute ? 1 : 0);
+        if (c.ajoute) EXPECT_EQ(store.MotsDico(1), c.vu.toStdString());
     }
 }
 

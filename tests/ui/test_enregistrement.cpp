@@ -110,7 +110,8 @@ protected:
         return QStringLiteral(
             "Voulez-vous réessayer (après avoir libéré de la place ou levé la protection), "
             "continuer à jouer, ou quitter sans enregistrer ?\nSi vous quittez sans enregistrer, "
-            "les mots ajoutés ou supprimés depuis le lancement du jeu seront perdus.");
+            "les mots ajoutés ou supprimés depuis le dernier enregistrement réussi seront "
+            "perdus.");
     }
     // Checks that each of the n failures showed its message, then its question.
     void VerifierEchecs(size_t n) const {

@@ -519,7 +519,8 @@ TEST_F(Principale, QuitterEnregistreLeDictionnaire) {
     };
     Clic(QStringLiteral("BtAjout"));
     EXPECT_NE(f->Jeu().Dico().ChercheMot("ZYTHUM"), 0);
-    EXPECT_FALSE(LireDico().contains("ZYTHUM"));  // the file changes only at quit
+    // Written at once, before the editor's message: nothing to lose however the game ends.
+    EXPECT_TRUE(LireDico().endsWith("ZYTHUM;2\r\n"));
 
     Clic(QStringLiteral("BtQuitter"));
     EXPECT_TRUE(LireDico().endsWith("ZYTHUM;2\r\n"));
