@@ -10,6 +10,8 @@ frequency lists of the npm package @zxcvbn-ts/language-fr:
   allows (a past participle counts as one, whatever other readings it has;
   3 to 15 letters that the bag can give), at least MIN_SHARE are in the file;
 - no form that hunspell knows only as a conjugated form is in the file;
+- the file is WORD;LEVEL CR LF lines of 3 to 15 letters A-Z and a level of
+  1 to 4, the last line too, in strict byte order;
 - every noun or adjective (every lemma but the verbs) whose base form is in
   the file is there whole: all its forms that the bag can form;
 - every verb that a list shows has its infinitive and its past participles;
@@ -35,6 +37,7 @@ Usage:
 import argparse
 import os
 import random
+import re
 import statistics
 import subprocess
 import sys
@@ -59,7 +62,7 @@ END = "<!-- Fin des chiffres de tools/check_dico.py -->"
 NAMED = [
     # Masculine past participles of -ER verbs (also read as "mangé-je").
     *[(w, "present", "participe passé")
-      for w in ("GELE", "DESSINE", "MANGE", "AVALE", "SALUE", "USE", "VISE", "DEVALISE",
+      for w in ("FINI", "FINIE", "FINIS", "FINIES", "GELE", "DESSINE", "MANGE", "AVALE", "SALUE", "USE", "VISE", "DEVALISE",
                 "SIGNALE", "RECULE", "TROUVE", "ARRIVE", "OCCUPE", "DESOLE", "CHANTE", "PARLE",
                 "DECIDE", "PREFERE", "CHERCHE", "COMMENCE", "CREE", "ESSAYE")],
     # Whole lemmas: a plural or a feminine is there exactly when its base form is.
@@ -82,7 +85,11 @@ NAMED = [
     *[(w, "1", "mot de tous les jours")
       for w in ("ABRICOT", "KIWI", "QUICHE", "HERISSON", "KOALA", "TOMATE", "CAROTTE", "FRAISE",
                 "GIRAFE", "CAHIER", "GOMME", "FOURCHETTE", "TOMATES", "GIRAFES", "MAISON",
-                "CHAT", "TABLE", "PORTE", "SOLEIL", "POMME")],
+                "CHAT", "TABLE", "PORTE", "SOLEIL", "POMME", "VIE", "TERRE")],
+    # Nouns whose every listed spelling is also a conjugated form, with no hand-kept level: the
+    # rank counts when no verb of that spelling is more frequent.
+    *[(w, "1", "nom dont la graphie est aussi une forme d'un verbe rare")
+      for w in ("CHOSE", "MONDE", "PLACE", "FORME", "TETE", "MUSIQUE", "ROUTE")],
     # Spellings that a frequent word of another kind shares (verb form, proper noun).
     *[(w, "2+", "la fréquence est celle d'une autre lecture")
       for w in ("SAIS", "DEVONS", "PARTONS", "RETIENS", "FERA", "MARTIN", "LONDRES", "BAT",
@@ -280,6 +287,25 @@ def check_lists(ctx, args, problems):
     ctx.conj_only = conj_only
 
 
+LINE_RE = re.compile(rb"^[A-Z]{%d,%d};[1-4]\r\n" % (MIN_LEN, MAX_LEN))
+
+
+def check_format(path, problems):
+    """The bytes of the file: WORD;LEVEL CR LF lines, the last one too, sorted, no repeat."""
+    with open(path, "rb") as fh:
+        data = fh.read()
+    lines = data.split(b"\n")
+    if lines[-1]:
+        problems.append(f"{path}: the last line does not end with CR LF")
+    lines = [l + b"\n" for l in lines[:-1]]
+    bad = [l for l in lines if not LINE_RE.fullmatch(l)]
+    if bad:
+        problems.append(f"{len(bad)} malformed lines, first {bad[0]!r}")
+    words = [l.split(b";")[0] for l in lines]
+    if any(a >= b for a, b in zip(words, words[1:])):
+        problems.append("words not in strict byte order")
+
+
 def check_after(f, ctx, problems):
     if f.count > MAX_WORDS:
         problems.append(f"{f.count} words > {MAX_WORDS}")
@@ -385,6 +411,7 @@ def main():
     ctx = Context(args)
     check_lists(ctx, args, problems)
 
+    check_format(args.dico, problems)
     after = Figures(read_dico(args.dico), ctx, args.draws, args.seed)
     print(after.line("after"))
     check_after(after, ctx, problems)
