@@ -1,6 +1,7 @@
 #include "ui/Aide.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QDialog>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -13,6 +14,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 #include <algorithm>
+
+#include "ui/Echelle.h"
 
 namespace lexoba::ui {
 
@@ -157,7 +160,7 @@ void Placer(QWidget* aide, QWidget* ouvreur) {
     if (place.width() < LargeurMin || place.height() < HauteurMin)
         place = QRect(place.topLeft(), place.size().expandedTo(QSize(LargeurMin, HauteurMin)))
                     .intersected(zone.marginsRemoved(cadre));
-    const QSize taille = TailleAide.boundedTo(place.size());
+    const QSize taille = Taille(EchelleFenetres(), TailleAide).boundedTo(place.size());
     // Against the side it is beside, level with the window's top where the band allows.
     const int xMax = place.right() + 1 - taille.width();
     const int yMax = place.bottom() + 1 - taille.height();
@@ -219,8 +222,12 @@ void OuvrirAide(QWidget* parent, int contexte) {
         Confier(fenetreAide, ouvreur);
     }
     suiviAide->Suivre(ouvreur);
+    // The pages and buttons at the windows' scale.
+    const QFont police = PoliceA(EchelleFenetres(), QApplication::font());
+    const bool agrandie = fenetreAide->font() != police;
+    if (agrandie) fenetreAide->setFont(police);
     // Left where the player put it, unless it would hide a button of the window that asks.
-    if (placer || !fenetreAide->isVisible() || CacheUnBouton(fenetreAide, ouvreur))
+    if (placer || agrandie || !fenetreAide->isVisible() || CacheUnBouton(fenetreAide, ouvreur))
         Placer(fenetreAide, ouvreur);
     auto* texte = fenetreAide->findChild<QTextBrowser*>(QStringLiteral("TexteAide"));
     texte->setSource(PagePourContexte(contexte));

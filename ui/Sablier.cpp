@@ -34,7 +34,7 @@ void Sablier::paintEvent(QPaintEvent*) {
     // (as many rows as the scale makes of one).
     p.fillRect(rect(), Blanc);
     const int marge = std::max(1, width() / TailleImage.width());
-    p.drawPixmap(marge, marge, Rendu(image_, size() - QSize(marge, marge), devicePixelRatioF()));
+    p.drawPixmap(marge, marge, Rendu(image_, size(), devicePixelRatioF()));
 }
 
 const QPixmap& Sablier::Rendu(int image, QSize taille, qreal ratio) {
