@@ -17,6 +17,7 @@ namespace lexoba {
 namespace {
 
 constexpr char CtrlZ = 0x1A;
+constexpr const char* SuffixeTemporaire = ".nouveau-";  // then six characters of mkostemp
 constexpr std::size_t LongueurExtrait = 40;  // characters of a faulty line shown to the player
 
 // The start of a line as UTF-8 for a message: control bytes and the bytes Windows-1252 leaves
@@ -170,6 +171,23 @@ FichierDico::Lecture LireOctets(std::string_view octets, Dictionnaire& dico, std
     return FichierDico::Lecture::Ok;
 }
 
+void SupprimerTemporairesAnciens(const std::filesystem::path& chemin,
+                                 std::filesystem::file_time_type avant) {
+    std::filesystem::path dossier = chemin.parent_path();
+    if (dossier.empty()) dossier = ".";
+    const std::string prefixe = chemin.filename().string() + SuffixeTemporaire;
+    std::error_code ec;
+    for (const auto& entree : std::filesystem::directory_iterator(dossier, ec)) {
+        const std::string nom = entree.path().filename().string();
+        // The name mkostemp gives: the prefix and six characters.
+        if (nom.size() != prefixe.size() + 6 || nom.rfind(prefixe, 0) != 0) continue;
+        std::error_code ecFichier;
+        if (!entree.is_regular_file(ecFichier)) continue;
+        const auto quand = entree.last_write_time(ecFichier);
+        if (!ecFichier && quand < avant) std::filesystem::remove(entree.path(), ecFichier);
+    }
+}
+
 FichierDico::Echec ClasserErreur(int erreur) {
     switch (erreur) {
         case ENOSPC:
@@ -252,7 +270,7 @@ bool FichierDico::Ecrire(const Dictionnaire& dico) {
 
     // The new file is written beside the old one and renamed over it only once it is complete
     // and on disk, so a failure at any step leaves the old file whole.
-    std::string temporaire = chemin_.string() + ".nouveau-XXXXXX";
+    std::string temporaire = chemin_.string() + SuffixeTemporaire + "XXXXXX";
     const int fd = ::mkostemp(temporaire.data(), O_CLOEXEC);
     if (fd < 0) {
         erreur = errno;

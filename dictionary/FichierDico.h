@@ -84,6 +84,12 @@ private:
     Echec echec_ = Echec::Aucun;
 };
 
+// Removes the new files that saves of `chemin` left behind (a game killed between writing one
+// and renaming it) and that are older than `avant`, the start of the running program. The caller
+// makes sure that no other program saves the same file meanwhile.
+void SupprimerTemporairesAnciens(const std::filesystem::path& chemin,
+                                 std::filesystem::file_time_type avant);
+
 // The kind of a failed save for the system's error number: ENOSPC and EDQUOT are a full disk or
 // quota, EACCES, EPERM and EROFS a protection, anything else an input/output error.
 FichierDico::Echec ClasserErreur(int erreur);

@@ -566,6 +566,25 @@ void TPrincipale::FermerMaintenant() {
     hide();
 }
 
+void TPrincipale::ArretDemande() {
+    if (termine_) return;
+    partie_.Garde().EnregistrerSansQuestion();
+    // The next check of every nested loop of the turn (the draw, the computer's turn) finds its
+    // turn over and returns; ending the event loop closes any box or dialog at once.
+    partie_.Reinitialisation();
+    Fin(0);
+}
+
+void TPrincipale::PremierPlan() {
+    if (isMinimized()) showMaximized();
+    raise();
+    activateWindow();
+    if (QWidget* modale = QApplication::activeModalWidget()) {
+        modale->raise();
+        modale->activateWindow();
+    }
+}
+
 void TPrincipale::Fin(int code) {
     termine_ = true;
     tempo_.stop();

@@ -50,6 +50,14 @@ public:
 
     lexoba::Partie& Jeu() { return partie_; }
 
+    // The system asks the program to end (SIGTERM, SIGHUP, SIGINT): the quit of "Quitter"
+    // without its questions. A pending change of the dictionary is written, the farewell and
+    // the about box are left out, any open box or turn is cut short, and the code is 0.
+    void ArretDemande();
+    // Another copy of the game was started on this player folder: this window comes to the
+    // front, with the box or dialog open on it.
+    void PremierPlan();
+
     // The layout's scale: it fills the window at start, and follows its size (Ctrl+0 switches
     // between that and scale 1); a scale of one's own (Ctrl+plus, Ctrl+minus) stays whatever the
     // window's size, within 1 and what the window holds.

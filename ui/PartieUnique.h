@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QLocalServer>
+#include <QLockFile>
+#include <QObject>
+#include <QString>
+
+namespace lexoba::ui {
+
+// The lock file of the player's folder, shared with the launcher (packaging/dico-joueur.sh),
+// which writes it in the same form: the holder's process id, program name and host name, one a
+// line.
+inline constexpr const char* NomVerrou = ".lexoba98.verrou";
+
+// One game per player folder, so that two copies never write over each other's words. The game
+// holds the folder's lock (a QLockFile; the lock of a process that died is taken over) for as
+// long as it runs, and listens on a local socket named for the folder. A second copy does not
+// play: it asks the running game, through that socket, to bring its window to the front, and
+// ends.
+class PartieUnique : public QObject {
+    Q_OBJECT
+public:
+    enum class Issue {
+        Seule,        // the lock is ours: play
+        DejaOuverte,  // another game holds it and was asked to come to the front
+        Occupee,      // held by a process that does not answer, after the wait
+        SansVerrou,   // the folder takes no lock file (a protected folder): play unguarded
+    };
+
+    explicit PartieUnique(const QString& dossier, QObject* parent = nullptr);
+
+    // Takes the lock. While another process holds it (the launcher merging a new default, or a
+    // game that is starting), asks it to come to the front and otherwise waits, up to attenteMs.
+    Issue Prendre(int attenteMs = 20000);
+
+    // The local socket's name for a folder: the same for every path to it, and per user.
+    static QString NomServeur(const QString& dossier);
+
+Q_SIGNALS:
+    // A second copy asked for the window.
+    void premierPlanDemande();
+
+private:
+    bool Prevenir();
+    void Ecouter();
+
+    QString dossier_;
+    QLockFile verrou_;
+    QLocalServer serveur_;
+};
+
+}  // namespace lexoba::ui
