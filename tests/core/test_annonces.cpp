@@ -67,8 +67,8 @@ TEST(Annonces, TexteDeChaqueEvenement) {
 // turns, in the order it happens.
 TEST(Annonces, UnTourContreOrdySansSon) {
     JeuEssai j("EAUSRNIOLTBCDPE");
-    j.Mots({"SALE", "DUR", "PIC", "TRAINEES"});
-    j.Mots({"BONUS"}, 3);  // not for ORDY at Facile
+    j.AjouterMots({"SALE", "DUR", "PIC", "TRAINEES"});
+    j.AjouterMots({"BONUS"}, 3);  // not for ORDY at Facile
     j.ecran.choix = {true, "ALICE", "ORDY", 50, false};
     j.partie.ReglerCadenceOrdy(1, 0us);
     j.partie.BtSonClick();
@@ -108,7 +108,7 @@ TEST(Annonces, UnTourContreOrdySansSon) {
 
 TEST(Annonces, RefusRepriseEtFinDePartie) {
     JeuEssai j;
-    j.Mots({"ABC", "DEF", "GHI", "JKL", "MNO", "ABCDEFGHIJKLMNO"});
+    j.AjouterMots({"ABC", "DEF", "GHI", "JKL", "MNO", "ABCDEFGHIJKLMNO"});
     j.ecran.choix = {true, "ALICE", "", 20, false};
     j.partie.BtSonClick();
     j.partie.BtNouvelleClick();
@@ -155,7 +155,7 @@ TEST(Annonces, RefusRepriseEtFinDePartie) {
 
 TEST(Phase, DeChaqueMomentDUnePartie) {
     JeuEssai j("EAUSRNIOLTBCDPE");
-    j.Mots({"SALE"});
+    j.AjouterMots({"SALE"});
     j.ecran.choix = {true, "ALICE", "ORDY", 20, false};
     j.partie.ReglerCadenceOrdy(1, 0us);
     std::vector<Phase> vues;
@@ -186,7 +186,7 @@ TEST(Phase, DeChaqueMomentDUnePartie) {
 
 TEST(Annonces, CeQueDisentLesTouchesDInterrogation) {
     JeuEssai j("EAUSRNIOLTBCDPE");
-    j.Mots({"SALE", "TRAINEES"}, 1);
+    j.AjouterMots({"SALE", "TRAINEES"}, 1);
     j.ecran.choix = {true, "ALICE", "BOB", 50, false};
     j.partie.BtSonClick();
     EXPECT_EQ(TexteBilan(j.e()), "Pas encore de bilan");

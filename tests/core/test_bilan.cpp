@@ -15,6 +15,7 @@
 #include "tests/support/Composition.h"
 #include "tests/support/FauxEcran.h"
 #include "tests/support/HasardImpose.h"
+#include "tests/support/JeuEssai.h"
 
 using namespace lexoba;
 using namespace lexoba::essai;
@@ -191,10 +192,8 @@ TEST(Bilan, LeCoupDifficileEtSonScoreSurLesMemesLettres) {
 // A game of ALICE and BOB on one board: the review appears once "Score réalisé" is closed, for
 // the player whose turn it was, and a new game clears it.
 TEST(Bilan, UnePartiePublieLeBilanDeChaqueTour) {
-    FauxEcran ecran;
-    HasardImpose hasard{"EAUSRNIOLTBCDPE"};
-    Partie partie{ecran, hasard, "/inexistant/DICO.TXT"};
-    ecran.partie = &partie;
+    JeuEssai j("EAUSRNIOLTBCDPE");
+    auto& [ecran, hasard, partie] = j;
     partie.BtSonClick();
     Remplir(
         partie.Dico(),

@@ -11,7 +11,7 @@
 #include "game/Clavier.h"
 #include "game/Partie.h"
 #include "tests/support/FauxEcran.h"
-#include "tests/support/HasardImpose.h"
+#include "tests/support/JeuEssai.h"
 
 using namespace lexoba;
 using namespace lexoba::essai;
@@ -22,10 +22,8 @@ namespace {
 // The states a key can meet, in the order of the table's columns, copied while a game of
 // ALICE against ORDY goes through them.
 std::vector<EtatPartie> EtatsDUnePartie() {
-    FauxEcran ecran;
-    HasardImpose hasard{"EAUSRNIOLTBCDPE"};
-    Partie partie{ecran, hasard, "/inexistant/DICO.TXT"};
-    ecran.partie = &partie;
+    JeuEssai j("EAUSRNIOLTBCDPE");
+    auto& [ecran, hasard, partie] = j;
     ecran.choix = {true, "ALICE", "ORDY", 50, false};
     partie.Dico().AjoutMot("SEL", 1);
     partie.ReglerCadenceOrdy(1, 0us);

@@ -3,6 +3,7 @@
 #include "game/Partie.h"
 #include "tests/support/FauxEcran.h"
 #include "tests/support/HasardImpose.h"
+#include "tests/support/JeuEssai.h"
 
 using namespace lexoba;
 using lexoba::essai::FauxEcran;
@@ -10,13 +11,7 @@ using lexoba::essai::HasardImpose;
 
 namespace {
 
-struct Jeu {
-    FauxEcran ecran;
-    HasardImpose hasard{"ABCDEFGHIJKLMNO"};
-    Partie partie{ecran, hasard, "/nonexistent"};
-    Jeu() { ecran.partie = &partie; }
-    const EtatPartie& e() const { return partie.Etat(); }
-};
+using Jeu = lexoba::essai::JeuEssai;
 
 }  // namespace
 

@@ -7,10 +7,11 @@
 
 #include "game/GardeDico.h"
 #include "game/Partie.h"
-#include "tests/support/FauxEcran.h"
+#include "tests/support/JeuEssai.h"
 
 using namespace lexoba;
-using lexoba::essai::FauxEcran;
+using lexoba::essai::Graine;
+using lexoba::essai::JeuEssai;
 namespace fs = std::filesystem;
 
 namespace {
@@ -42,10 +43,8 @@ struct Dossier {
 TEST(Demarrage, ChargeSaluePuisQuitterEnregistre) {
     Dossier d;
     d.Ecrire("MAISON;2\r\nCHAT;1\r\n");
-    FauxEcran ecran;
-    HasardGraine hasard(1);
-    Partie partie(ecran, hasard, d.Dico());
-    ecran.partie = &partie;
+    JeuEssai j(Graine{1}, d.Dico());
+    auto& [ecran, hasard, partie] = j;
     partie.BtDifficileClick();
     ASSERT_TRUE(partie.Demarrage());
     EXPECT_EQ(partie.Dico().NbMotsDico(), 2);
@@ -64,9 +63,8 @@ TEST(Demarrage, ChargeSaluePuisQuitterEnregistre) {
 TEST(Demarrage, FichierIllisibleOuLigneInvalide) {
     {
         Dossier d;  // no DICO.TXT
-        FauxEcran ecran;
-        HasardGraine hasard(1);
-        Partie partie(ecran, hasard, d.Dico());
+        JeuEssai j(Graine{1}, d.Dico());
+        auto& [ecran, hasard, partie] = j;
         EXPECT_FALSE(partie.Demarrage());
         EXPECT_EQ(ecran.journal, std::vector<std::string>{
                                      "M:Pb d'ouverture du dictionnaire. Arrêt de l'application"});
@@ -74,9 +72,8 @@ TEST(Demarrage, FichierIllisibleOuLigneInvalide) {
     {
         Dossier d;  // a malformed third line: the start goes on, the rest is kept for the save
         d.Ecrire("UN;1\r\nDEUX;2\r\nTROIS\r\nQUATRE;3\r\n");
-        FauxEcran ecran;
-        HasardGraine hasard(1);
-        Partie partie(ecran, hasard, d.Dico());
+        JeuEssai j(Graine{1}, d.Dico());
+        auto& [ecran, hasard, partie] = j;
         ASSERT_TRUE(partie.Demarrage());
         EXPECT_EQ(partie.Dico().NbMotsDico(), 2);
         ASSERT_FALSE(ecran.Messages().empty());
@@ -93,10 +90,8 @@ TEST(Demarrage, EnregistrementImpossibleLaisseLeChoixAuJoueur) {
     Dossier d;
     const std::string ancien = "MAISON;2\r\n";
     d.Ecrire(ancien);
-    FauxEcran ecran;
-    HasardGraine hasard(1);
-    Partie partie(ecran, hasard, d.Dico());
-    ecran.partie = &partie;
+    JeuEssai j(Graine{1}, d.Dico());
+    auto& [ecran, hasard, partie] = j;
     ASSERT_TRUE(partie.Demarrage());
     partie.Dico().AjoutMot("ZOO", 2);
     // A file made read-only is protected, for root too.

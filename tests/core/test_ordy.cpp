@@ -17,6 +17,7 @@
 #include "tests/support/Composition.h"
 #include "tests/support/FauxEcran.h"
 #include "tests/support/HasardImpose.h"
+#include "tests/support/JeuEssai.h"
 
 using namespace lexoba;
 using namespace lexoba::essai;
@@ -31,14 +32,8 @@ constexpr const char* Plateau = "EAUSRNIOLTBCDPM";
 
 // A game of ALICE against ORDY on a board imposed at every draw, with events processed at every
 // entry of the search so that the test can act between two entries.
-struct Jeu {
-    FauxEcran ecran;
-    HasardImpose hasard;
-    Partie partie;
-
-    Jeu(const char* tirage, const Mots& mots, int niveau, bool son = false)
-        : hasard(tirage), partie(ecran, hasard, "/inexistant/DICO.TXT") {
-        ecran.partie = &partie;
+struct Jeu : JeuEssai {
+    Jeu(const char* tirage, const Mots& mots, int niveau, bool son = false) : JeuEssai(tirage) {
         ecran.choix = {true, "ALICE", "ORDY", 50, false};
         for (const auto& [m, v] : mots) partie.Dico().AjoutMot(m, static_cast<std::uint8_t>(v));
         if (!son) partie.BtSonClick();
@@ -462,10 +457,8 @@ TEST(OrdyEquivalence, CoupEntierDansLaPartie) {
     for (const auto& niv : NiveauxJeu) {
         for (unsigned graine : {3u, 14u, 15u, 92u}) {
             SCOPED_TRACE(std::string(niv.nom) + " " + std::to_string(graine));
-            FauxEcran ecran;
-            HasardGraine hasard(graine);
-            Partie partie(ecran, hasard, std::string(LEXOBA_DATA_DIR) + "/DICO.TXT");
-            ecran.partie = &partie;
+            JeuEssai j(Graine{graine}, std::string(LEXOBA_DATA_DIR) + "/DICO.TXT");
+            auto& [ecran, hasard, partie] = j;
             ecran.choix = {true, "ALICE", "ORDY", 50, false};
             ASSERT_TRUE(partie.Demarrage());
             partie.BtSonClick();

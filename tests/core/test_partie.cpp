@@ -7,11 +7,15 @@
 #include "tests/support/Composition.h"
 #include "tests/support/FauxEcran.h"
 #include "tests/support/HasardImpose.h"
+#include "tests/support/JeuEssai.h"
 
 using namespace lexoba;
 using lexoba::essai::Composer;
 using lexoba::essai::FauxEcran;
+using lexoba::essai::Graine;
 using lexoba::essai::HasardImpose;
+using lexoba::essai::JeuAvec;
+using lexoba::essai::JeuEssai;
 
 namespace {
 
@@ -20,21 +24,13 @@ constexpr const char* Tirage1 = "ABCDEFGHIJKLMNO";
 // The hidden letters are exactly those of the composition and of the grid words.
 void VerifieLettres(const EtatPartie& e) { EXPECT_EQ(lexoba::essai::EcartLettres(e), ""); }
 
-// A game on a chosen board with a small dictionary; the fake screen answers everything.
-struct Jeu {
-    FauxEcran ecran;
-    HasardImpose hasard{Tirage1};
-    Partie partie{ecran, hasard, "/nonexistent/DICO.TXT"};
-
-    explicit Jeu(std::initializer_list<const char*> mots = {"ABCDEFGHI", "JKL", "ABCDEFGHIJ",
-                                                            "KLMNO", "ABC", "DEF", "GHI", "JKLMNO",
-                                                            "ABCDEFG", "HIJKLMNO"}) {
-        ecran.partie = &partie;
-        for (const char* m : mots) partie.Dico().AjoutMot(m, 1);
+// A game on a chosen board with a small dictionary, the invariant of the turn checked at every
+// letter and every validation.
+struct Jeu : JeuEssai {
+    Jeu() : JeuEssai(Tirage1) {
+        AjouterMots({"ABCDEFGHI", "JKL", "ABCDEFGHIJ", "KLMNO", "ABC", "DEF", "GHI", "JKLMNO",
+                     "ABCDEFG", "HIJKLMNO"});
     }
-    const EtatPartie& e() const { return partie.Etat(); }
-
-    // Clicks the first visible letter for each character of mot.
     void Compose(std::string_view mot) {
         ASSERT_TRUE(Composer(partie, mot, [&] { VerifieLettres(e()); }))
             << "lettre absente : " << mot;
@@ -43,11 +39,6 @@ struct Jeu {
         Compose(mot);
         partie.BtValidationClick();
         VerifieLettres(e());
-    }
-    // Ends a human turn: the first tick enables the hourglass, then the double-click.
-    void TermineTour() {
-        partie.TempoTimer();
-        partie.ImaSablierDblClick();
     }
 };
 
@@ -191,10 +182,8 @@ TEST(Partie, StatistiquesRemisesAZeroParLeDialogue) {
 }
 
 TEST(Tirage, QuinzeTuilesDistinctesJamaisPlusQueLeSac) {
-    FauxEcran ecran;
-    HasardGraine hasard(42);
-    Partie partie(ecran, hasard, "/nonexistent");
-    ecran.partie = &partie;
+    JeuEssai j(Graine{42});
+    auto& [ecran, hasard, partie] = j;
     std::map<char, int> sac;
     for (char c : SacLettres) ++sac[c];
     ASSERT_EQ(SacLettres.size(), 76u);
@@ -231,10 +220,8 @@ struct EcranCadence : FauxEcran {
 
 TEST(Tirage, UneLettreParTopPuisLeCompteARebours) {
     for (bool son : {true, false}) {
-        EcranCadence ecran;
-        HasardImpose hasard(Tirage1);
-        Partie partie(ecran, hasard, "/nonexistent");
-        ecran.partie = &partie;
+        JeuAvec<EcranCadence> j(Tirage1);
+        auto& [ecran, hasard, partie] = j;
         if (!son) partie.BtSonClick();
         partie.BtNouvelleClick();
         std::vector<int> attendu(15);

@@ -4,6 +4,7 @@
 #include "tests/support/Composition.h"
 #include "tests/support/FauxEcran.h"
 #include "tests/support/HasardImpose.h"
+#include "tests/support/JeuEssai.h"
 
 using namespace lexoba;
 using lexoba::essai::Composer;
@@ -15,13 +16,8 @@ namespace {
 constexpr std::string_view Plateau = "ABCDEFGHIJKLMNO";
 
 // A human turn on the board ABCDEFGHIJKLMNO, every prefix of it and a few other words known.
-struct Tour {
-    FauxEcran ecran;
-    HasardImpose hasard{Plateau};
-    Partie partie{ecran, hasard, "/nonexistent"};
-
-    Tour() {
-        ecran.partie = &partie;
+struct Tour : lexoba::essai::JeuEssai {
+    Tour() : lexoba::essai::JeuEssai(Plateau) {
         for (std::size_t l = 3; l <= 15; ++l)
             partie.Dico().AjoutMot(std::string(Plateau.substr(0, l)), 1);
         for (const char* m : {"DEF", "GHI", "JKL", "MNO", "IJKLMN", "HIJKLMNO", "KLMNO", "DEFGH"})
@@ -30,12 +26,6 @@ struct Tour {
         partie.BtNouvelleClick();
         partie.TempoTimer();
         ecran.journal.clear();
-    }
-    const EtatPartie& e() const { return partie.Etat(); }
-    void Compose(std::string_view mot) { Composer(partie, mot); }
-    void Joue(std::string_view mot) {
-        Compose(mot);
-        partie.BtValidationClick();
     }
 };
 
@@ -76,10 +66,8 @@ TEST(Score, ExemplesEtPointsParLongueur) {
 }
 
 TEST(Composition, CorrectionRendLaPremiereLettreCachee) {
-    FauxEcran ecran;
-    HasardImpose hasard("AEBCDEFGHIJKLMN");  // E at positions 2 and 6
-    Partie partie(ecran, hasard, "/nonexistent");
-    ecran.partie = &partie;
+    lexoba::essai::JeuEssai j("AEBCDEFGHIJKLMN");  // E at positions 2 and 6
+    Partie& partie = j.partie;
     partie.BtNouvelleClick();
     partie.LettreClick(6);
     partie.LettreClick(2);

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QByteArray>
+#include <QString>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -38,5 +41,16 @@ public:
 protected:
     void Terminer(int code) override { fin = code; }
 };
+
+// The countdown all but stopped: no tick unless a test asks for them.
+inline constexpr int TempoArrete = 3600 * 1000;
+
+// The test window on that dictionary file and draw, the reveal at 1 ms and the countdown
+// stopped, shown at 1024 x 768; returned once its start-up steps have loaded the dictionary,
+// which must hold a word.
+std::unique_ptr<FenetreEssai> DemarrerFenetre(const QString& fichierDico, Hasard* hasard);
+
+// Writes a DICO.TXT holding `contenu` into the folder; its path.
+QString EcrireDico(const QString& dossier, const QByteArray& contenu);
 
 }  // namespace lexoba::essai

@@ -40,7 +40,7 @@ struct JeuAvec {
     const EtatPartie& e() const { return partie.Etat(); }
 
     // Words added to the store at one level.
-    void Mots(std::initializer_list<const char*> mots, std::uint8_t niveau = 1) {
+    void AjouterMots(std::initializer_list<const char*> mots, std::uint8_t niveau = 1) {
         for (const char* m : mots) partie.Dico().AjoutMot(m, niveau);
     }
     // Clicks the first visible letter for each character of mot; false when one is missing.

@@ -28,8 +28,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr int TempoRapide = 5;            // ms per countdown tick when time is to run out
-constexpr int TempoArrete = 3600 * 1000;  // the countdown all but stopped while a test sets up
+constexpr int TempoRapide = 5;  // ms per countdown tick when time is to run out
 
 const QString ScoreRealise = QStringLiteral("Score réalisé: ");
 
@@ -94,11 +93,7 @@ protected:
             QFile::remove(CheminDico());
             ASSERT_TRUE(QFile::copy(dico, CheminDico()));
         }
-        f = std::make_unique<FenetreEssai>(CheminDico().toStdString(), &hasard);
-        f->ReglerIntervalles(TempoArrete, 1);
-        f->resize(1024, 768);
-        f->show();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return f->Jeu().Dico().NbMotsDico() > 0; }));
+        f = DemarrerFenetre(CheminDico(), &hasard);
     }
 
     const lexoba::EtatPartie& Etat() const { return f->Jeu().Etat(); }

@@ -20,8 +20,6 @@ using namespace lexoba::essai;
 
 namespace {
 
-constexpr int TempoArrete = 3600 * 1000;  // no tick while the test types
-
 class Clavier : public ::testing::Test {
 protected:
     QTemporaryDir dossier;
@@ -31,10 +29,7 @@ protected:
 
     void SetUp() override {
         ASSERT_TRUE(dossier.isValid());
-        QFile fichier(dossier.filePath(QStringLiteral("DICO.TXT")));
-        ASSERT_TRUE(fichier.open(QIODevice::WriteOnly));
-        fichier.write("SALE;1\r\nSEL;1\r\nTRAINEES;3\r\nBOL;1\r\n");
-        fichier.close();
+        EcrireDico(dossier.path(), "SALE;1\r\nSEL;1\r\nTRAINEES;3\r\nBOL;1\r\n");
         // The dialogs answered with their own keys: Enter on a message box; in the players
         // dialog, ALICE typed as first name, the second emptied (she plays alone), Enter.
         rep.traiter = [](QWidget* w) {
@@ -123,13 +118,9 @@ protected:
 };
 
 TEST_F(Clavier, UnePartieAuClavierSeulement) {
-    f = std::make_unique<FenetreEssai>(dossier.filePath(QStringLiteral("DICO.TXT")).toStdString(),
-                                       &hasard);
-    f->ReglerIntervalles(TempoArrete, 1);
-    f->resize(1024, 768);
-    f->show();
+    f = DemarrerFenetre(dossier.filePath(QStringLiteral("DICO.TXT")), &hasard);
     Activer();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return f->Jeu().Dico().NbMotsDico() == 4; }));
+    ASSERT_EQ(f->Jeu().Dico().NbMotsDico(), 4);
 
     QTest::keyClick(f.get(), Qt::Key_N, Qt::ControlModifier);
     ASSERT_TRUE(QTest::qWaitFor([&] { return Etat().TempoActif; }));

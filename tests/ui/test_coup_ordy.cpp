@@ -22,16 +22,13 @@ using namespace lexoba::essai;
 
 namespace {
 
-constexpr int TempoArrete = 3600 * 1000;  // no tick unless a test asks for them
 constexpr const char* Tirage = "EAUSRNIOLTBCDPM";
 
 TEST(CoupOrdy, LesMotsSeMontrentUnAUnPuisLaGrilleEtLeScoreDeLaRegle) {
     QTemporaryDir dossier;
     ASSERT_TRUE(dossier.isValid());
-    QFile fichier(dossier.filePath(QStringLiteral("DICO.TXT")));
-    ASSERT_TRUE(fichier.open(QIODevice::WriteOnly));
-    fichier.write("SAL;1\r\nBLEU;1\r\nCROISADE;2\r\nNUL;1\r\nBUT;1\r\n");
-    fichier.close();
+    const QString dico =
+        EcrireDico(dossier.path(), "SAL;1\r\nBLEU;1\r\nCROISADE;2\r\nNUL;1\r\nBUT;1\r\n");
 
     HasardImpose hasard{Tirage};
     Modales rep;
@@ -51,12 +48,9 @@ TEST(CoupOrdy, LesMotsSeMontrentUnAUnPuisLaGrilleEtLeScoreDeLaRegle) {
         return true;
     };
 
-    f = std::make_unique<FenetreEssai>(fichier.fileName().toStdString(), &hasard);
-    f->ReglerIntervalles(TempoArrete, 1);
+    f = DemarrerFenetre(dico, &hasard);
     f->ReglerPauseOrdy(40);
-    f->resize(1024, 768);
-    f->show();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return f->Jeu().Dico().NbMotsDico() == 5; }));
+    ASSERT_EQ(f->Jeu().Dico().NbMotsDico(), 5);
     const lexoba::EtatPartie& e = f->Jeu().Etat();
     QTest::mouseClick(f->findChild<QWidget*>(QStringLiteral("BtDifficile")), Qt::LeftButton);
     QTest::mouseClick(f->findChild<QWidget*>(QStringLiteral("BtNouvelle")), Qt::LeftButton);

@@ -24,7 +24,6 @@ using namespace lexoba::essai;
 
 namespace {
 
-constexpr int TempoArrete = 3600 * 1000;  // the countdown all but stopped
 const QByteArray Ancien = "CHAT;1\r\nMAISON;1\r\nTRAIN;2\r\nABRICOTIER;3\r\n";
 
 class Enregistrement : public ::testing::Test {
@@ -90,11 +89,7 @@ protected:
     }
 
     void Demarrer() {
-        f = std::make_unique<FenetreEssai>(CheminDico().toStdString(), &hasard);
-        f->ReglerIntervalles(TempoArrete, 1);
-        f->resize(1024, 768);
-        f->show();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return f->Jeu().Dico().NbMotsDico() > 0; }));
+        f = DemarrerFenetre(CheminDico(), &hasard);
         f->Jeu().Dico().AjoutMot("ZEBU", 1);
     }
 
