@@ -10,6 +10,7 @@
 #include "tests/support/JeuEssai.h"
 
 using namespace lexoba;
+using lexoba::essai::FauxEcran;
 using lexoba::essai::Graine;
 using lexoba::essai::JeuEssai;
 namespace fs = std::filesystem;
@@ -231,9 +232,8 @@ TEST(GardeDico, FichierVideOuCtrlZAuDemarrage) {
     {
         Dossier d;
         d.Ecrire("");
-        FauxEcran ecran;
-        HasardGraine hasard(1);
-        Partie partie(ecran, hasard, d.Dico());
+        JeuEssai j(Graine{1}, d.Dico());
+        auto& [ecran, hasard, partie] = j;
         ASSERT_TRUE(partie.Demarrage());
         ASSERT_EQ(ecran.Messages().size(), 1u);
         EXPECT_EQ(ecran.Messages()[0].rfind("Le dictionnaire est vide : le jeu ne connaît aucun "
@@ -250,9 +250,8 @@ TEST(GardeDico, FichierVideOuCtrlZAuDemarrage) {
         Dossier d;
         const std::string suite("\x1A\xFFMOT;1\r\n\x1A", 10);
         d.Ecrire("UN;1\r\nDEUX;2\r\n" + suite);
-        FauxEcran ecran;
-        HasardGraine hasard(1);
-        Partie partie(ecran, hasard, d.Dico());
+        JeuEssai j(Graine{1}, d.Dico());
+        auto& [ecran, hasard, partie] = j;
         ASSERT_TRUE(partie.Demarrage());
         ASSERT_EQ(ecran.Messages().size(), 1u);
         EXPECT_EQ(ecran.Messages()[0],
