@@ -1,5 +1,6 @@
 // Loading and saving DICO.TXT against a plain std::getline / std::ofstream version producing
-// the same entries and bytes, and a search for a missing word on a full store.
+// the same entries and bytes, the save that follows each change of the dictionary in the game,
+// and a search for a missing word on a full store.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -14,6 +15,7 @@
 
 #include "dictionary/Dictionnaire.h"
 #include "dictionary/FichierDico.h"
+#include "game/GardeDico.h"
 
 using namespace lexoba;
 namespace fs = std::filesystem;
@@ -123,6 +125,44 @@ void BM_AjoutSeul(benchmark::State& state, fs::path source) {
     }
 }
 
+// A screen that is never asked anything: the saves succeed.
+class EcranMuet : public Ecran {
+public:
+    void Message(const std::string&) override {}
+    bool Question(const std::string&) override { return false; }
+    ChoixEchecEnregistrement EchecEnregistrement(const std::string&) override {
+        return ChoixEchecEnregistrement::ContinuerAJouer;
+    }
+    bool ReessayerEnregistrement(const std::string&) override { return false; }
+    void OuvrirEditeurDico() override {}
+    ChoixJoueurs SaisirNoms() override { return {}; }
+    void JouerSon(const std::string&, bool) override {}
+    void TraiterMessages() override {}
+    void AttendreMessages() override {}
+    void MontrerMotOrdy(const std::function<bool()>&) override {}
+    void Curseur(bool) override {}
+    void EtatChange() override {}
+    void Signaler(const Evenement&) override {}
+};
+
+// What one change in the editor costs the game: the word added (or removed, every other
+// time) and the whole dictionary saved at once, as GardeDico does after each change.
+void BM_EnregistrerUnChangement(benchmark::State& state, fs::path source, fs::path cible) {
+    fs::copy_file(source, cible, fs::copy_options::overwrite_existing);
+    EcranMuet ecran;
+    GardeDico garde(ecran, cible);
+    garde.LectDico();
+    bool ajoute = false;
+    for (auto _ : state) {
+        if (ajoute)
+            garde.Dico().SupMot(garde.Dico().NbMotsDico());
+        else
+            garde.Dico().AjoutMot("ZYTHUMS", 2);
+        ajoute = !ajoute;
+        if (!garde.Enregistrer()) state.SkipWithError("échec de l'enregistrement");
+    }
+}
+
 // The bytes alone, without the file system: what the atomic save adds is the fsync.
 void BM_Contenu(benchmark::State& state, fs::path source) {
     Dictionnaire d;
@@ -201,6 +241,11 @@ int main(int argc, char** argv) {
             ->MinTime(t)
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("Contenu/" + s.nom).c_str(), BM_Contenu, s.chemin)
+            ->MinTime(t)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("EnregistrerUnChangement/" + s.nom).c_str(),
+                                     BM_EnregistrerUnChangement, s.chemin,
+                                     dossier / ("garde_" + s.nom))
             ->MinTime(t)
             ->Unit(benchmark::kMillisecond);
     }

@@ -20,6 +20,7 @@
 #include "ui/Apparence.h"
 #include "ui/Echelle.h"
 #include "ui/Fenetres.h"
+#include "ui/FermetureRetenue.h"
 #include "ui/PanneauBilan.h"
 #include "ui/Son.h"
 #include "ui/TAjouter.h"
@@ -89,6 +90,8 @@ TPrincipale::TPrincipale(std::filesystem::path fichierDico, lexoba::Hasard* hasa
     connect(&fermeture_, &QTimer::timeout, this, [this] {
         if (FermeturePossible()) FermerMaintenant();
     });
+    // A close request that comes while a box or a dialog is open waits for it to close.
+    fermetureRetenue_ = std::make_unique<FermetureRetenue>(this, [this] { fermeture_.start(); });
 
     CreerBarreOutils();
     CreerBarreEtat();

@@ -20,6 +20,7 @@ class QToolButton;
 
 namespace lexoba::ui {
 
+class FermetureRetenue;
 class PanneauBilan;
 class Son;
 class TAjouter;
@@ -132,6 +133,7 @@ private:
     QTimer tempo_;
     QTimer tempoAff_;
     QTimer fermeture_;  // retries a close request that came while a turn could not be cut
+    std::unique_ptr<FermetureRetenue> fermetureRetenue_;
 
     TSaisieNoms* saisieNoms_ = nullptr;
     TAjouter* ajouter_ = nullptr;

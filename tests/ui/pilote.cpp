@@ -49,7 +49,9 @@ private:
         char c;
         const ssize_t n = ::read(0, &c, 1);
         if (n <= 0) {
+            // The test is gone: the game ends as the system would end it.
             entree_.setEnabled(false);
+            f_.ArretDemande();
             return;
         }
         if (c != '\n') {
