@@ -35,7 +35,9 @@ void Modales::Sonder() {
     if (occupe_ || !w || !w->isVisible()) return;
     Noter(w);
     occupe_ = true;
-    QTimer::singleShot(0, [this, w = QPointer<QWidget>(w)] {
+    // The timer as context: a call still posted when the answerer goes (at a test's end) is
+    // dropped with it.
+    QTimer::singleShot(0, &minuterie_, [this, w = QPointer<QWidget>(w)] {
         occupe_ = false;
         // A window whose answer is still running (it waits in an event loop) is not offered
         // again meanwhile.
