@@ -114,6 +114,10 @@ std::string TexteTempsEtScores(const EtatPartie& e) {
     return t + ". " + e.LabNiveau;
 }
 
+std::string TexteDuree(const EtatPartie& e) {
+    return "Temps de réflexion : " + std::to_string(e.DureeReflexion) + " secondes";
+}
+
 std::string TexteBilan(const EtatPartie& e) {
     std::string t;
     for (const auto& partie : LignesBilan(e.Bilan))

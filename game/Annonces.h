@@ -19,6 +19,8 @@ std::string TexteLettres(const EtatPartie& e);
 std::string TexteMots(const EtatPartie& e);
 // The seconds left while a turn runs, the totals, whose turn it is and the level.
 std::string TexteTempsEtScores(const EtatPartie& e);
+// The turn length the track bar now shows.
+std::string TexteDuree(const EtatPartie& e);
 // Every line of the last turn's review.
 std::string TexteBilan(const EtatPartie& e);
 

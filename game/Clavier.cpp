@@ -46,9 +46,10 @@ ActionClavier ActionTouche(const EtatPartie& e, bool modaleOuverte, Touche touch
         case Touche::Lettre:
             // The board is disabled during the draw and the computer's turn, and empty between
             // turns.
-            return e.PanelTirageActif && PositionTapee(e, lettre) != 0
-                       ? ActionClavier::PrendreLettre
-                       : ActionClavier::Aucune;
+            if (e.PanelTirageActif && PositionTapee(e, lettre) != 0)
+                return ActionClavier::PrendreLettre;
+            return e.PhaseEnCours() == Phase::TourJoueur ? ActionClavier::LettreAbsente
+                                                         : ActionClavier::Aucune;
         case Touche::Retour:
             return e.PanelMotActif && !e.LabComposition.empty() ? ActionClavier::RendreLettre
                                                                 : ActionClavier::Aucune;
@@ -61,6 +62,32 @@ ActionClavier ActionTouche(const EtatPartie& e, bool modaleOuverte, Touche touch
             return e.PanelActif ? ActionClavier::OuvrirAide : ActionClavier::Aucune;
         case Touche::NouvellePartie:
             return e.PanelActif ? ActionClavier::NouvellePartie : ActionClavier::Aucune;
+        case Touche::Facile:
+            return e.PanelActif ? ActionClavier::NiveauFacile : ActionClavier::Aucune;
+        case Touche::Normal:
+            return e.PanelActif ? ActionClavier::NiveauNormal : ActionClavier::Aucune;
+        case Touche::Difficile:
+            return e.PanelActif ? ActionClavier::NiveauDifficile : ActionClavier::Aucune;
+        case Touche::Son:
+            return e.PanelActif ? ActionClavier::BasculerSon : ActionClavier::Aucune;
+        case Touche::Statistiques:
+            return e.PanelActif ? ActionClavier::Statistiques : ActionClavier::Aucune;
+        case Touche::Editeur:
+            return e.PanelActif ? ActionClavier::Editeur : ActionClavier::Aucune;
+        case Touche::DureePlus:
+            return e.DureeReflexionActif && e.DureeReflexion < DureeMax ? ActionClavier::DureePlus
+                                                                        : ActionClavier::Aucune;
+        case Touche::DureeMoins:
+            return e.DureeReflexionActif && e.DureeReflexion > DureeMin ? ActionClavier::DureeMoins
+                                                                        : ActionClavier::Aucune;
+        case Touche::DireLettres:
+            return ActionClavier::DireLettres;
+        case Touche::DireMots:
+            return ActionClavier::DireMots;
+        case Touche::DireTempsScores:
+            return ActionClavier::DireTempsScores;
+        case Touche::DireBilan:
+            return ActionClavier::DireBilan;
     }
     return ActionClavier::Aucune;
 }

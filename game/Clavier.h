@@ -17,6 +17,18 @@ enum class Touche {
     FinDeTour,       // Ctrl+Enter: as a double-click on the hourglass
     Aide,            // F1: as the "?" tool button
     NouvellePartie,  // Ctrl+N: as the "New" tool button
+    Facile,          // Ctrl+1, Ctrl+2, Ctrl+3: as the three level buttons
+    Normal,
+    Difficile,
+    Son,           // Ctrl+S: as the sound button shown, which cuts or brings back the sound
+    Statistiques,  // Ctrl+T: as the "Score" tool button
+    Editeur,       // Ctrl+D: as the dictionary editor's tool button
+    DureePlus,     // Ctrl+Up, Ctrl+Down: the turn-length bar one step up or down
+    DureeMoins,
+    DireLettres,  // F2 to F5 ask where the game stands, whatever its state: the letters on the
+    DireMots,     // board, the composition and the grid, the time and the scores, the review
+    DireTempsScores,
+    DireBilan,
 };
 
 enum class ActionClavier {
@@ -28,6 +40,20 @@ enum class ActionClavier {
     FinirTour,
     OuvrirAide,
     NouvellePartie,
+    // A letter typed in the player's turn that the board does not show: said, nothing changes.
+    LettreAbsente,
+    NiveauFacile,
+    NiveauNormal,
+    NiveauDifficile,
+    BasculerSon,
+    Statistiques,
+    Editeur,
+    DureePlus,
+    DureeMoins,
+    DireLettres,
+    DireMots,
+    DireTempsScores,
+    DireBilan,
 };
 
 // The letter a typed character stands for: a-z and A-Z, and the accented Latin letters folded

@@ -6,8 +6,8 @@ set -euo pipefail
 PAQUETS=(
   build-essential cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-svg-dev qt6-translations-l10n
-  libqt6svg6 qt6-qpa-plugins libgl-dev libxcb1-dev
+  qt6-base-dev qt6-base-dev-tools qt6-base-private-dev qt6-multimedia-dev qt6-svg-dev
+  qt6-translations-l10n libqt6svg6 qt6-qpa-plugins libgl-dev libxcb1-dev
   fonts-liberation fonts-liberation2 fonts-dejavu-core
   clang libclang-rt-14-dev clang-format git
   dpkg-dev file desktop-file-utils appstream

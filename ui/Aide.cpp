@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QToolButton>
@@ -197,6 +198,8 @@ QWidget* CreerFenetre(QWidget* parent) {
     QObject::connect(sommaire, &QPushButton::clicked, texte,
                      [texte] { texte->setSource(PagePourContexte(1)); });
     QObject::connect(fermer, &QPushButton::clicked, f, &QWidget::close);
+    QObject::connect(new QShortcut(QKeySequence(Qt::Key_Escape), f), &QShortcut::activated, f,
+                     &QWidget::close);
 
     auto* boutons = new QHBoxLayout;
     boutons->addWidget(precedent);

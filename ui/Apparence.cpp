@@ -1,5 +1,7 @@
 #include "ui/Apparence.h"
 
+#include "ui/Accessibilite.h"
+
 #include <QApplication>
 #include <QFrame>
 #include <QIconEngine>
@@ -80,6 +82,7 @@ void PreparerApplication() {
     infobulle.setColor(QPalette::ToolTipBase, Aqua);
     infobulle.setColor(QPalette::ToolTipText, Noir);
     QToolTip::setPalette(infobulle);
+    InstallerAccessibilite();
 }
 
 QFont Police(const QString& famille, int pixels, bool gras, bool italique, bool souligne) {
@@ -227,6 +230,11 @@ public:
     BoiteLexoba(Icon icone, const QString& texte, StandardButtons boutons, QWidget* parent)
         : QMessageBox(icone, QStringLiteral("LEXOBA98"), Lignes(texte), boutons, parent) {
         setFont(PoliceA(EchelleFenetres(), QApplication::font()));
+        // The icon reads as what it means, not as an unnamed picture.
+        if (auto* i = findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label")))
+            i->setAccessibleName(icone == Question  ? QStringLiteral("Question")
+                                 : icone == Warning ? QStringLiteral("Avertissement")
+                                                    : QString());
     }
 
 protected:

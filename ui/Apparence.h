@@ -38,7 +38,8 @@ inline const QString Courier = QStringLiteral("Courier New");
 inline const QString SansSerif = QStringLiteral("MS Sans Serif");
 
 // Application-wide settings, made once: font substitutes for the three faces of the layout,
-// aqua hints that wake up after 200 ms. Safe to call again.
+// aqua hints that wake up after 200 ms, what screen readers see of the program's own widgets.
+// Safe to call again.
 void PreparerApplication();
 
 // A font of a given pixel height, so that the fixed layout fits whatever the screen density.

@@ -1,5 +1,6 @@
 #include "ui/Sablier.h"
 
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
@@ -21,11 +22,17 @@ Sablier::Sablier(QWidget* parent) : QWidget(parent) {
 
 void Sablier::MontrerImage(int image) {
     if (image < ImageDepart || image > 7) image = 7;
-    if (image == image_ && !accessibleDescription().isEmpty()) return;
+    if (image == image_) return;
     image_ = image;
-    setAccessibleDescription(image == ImageDepart ? QStringLiteral("sablier écoulé")
-                                                  : QStringLiteral("image %1 sur 7").arg(image));
     update();
+}
+
+void Sablier::MontrerTemps(int restant, int duree) {
+    if (restant == restant_ && duree == duree_) return;
+    restant_ = restant;
+    duree_ = duree;
+    QAccessibleValueChangeEvent valeur(this, restant);
+    QAccessible::updateAccessibility(&valeur);
 }
 
 void Sablier::paintEvent(QPaintEvent*) {

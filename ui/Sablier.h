@@ -10,8 +10,9 @@ namespace lexoba::ui {
 
 // The hourglass picture: told which frame to show (0..7, or the start-up picture), it draws that
 // frame on a blank picture of its own size with the top-left corner at (1, 1), each pixel of
-// the layout scaled as the window is. It holds no
-// countdown of its own; a double-click while enabled is reported.
+// the layout scaled as the window is; and the seconds left of the turn's length, which screen
+// readers read as its value. It holds no countdown of its own; a double-click while enabled is
+// reported.
 class Sablier : public QWidget {
     Q_OBJECT
 public:
@@ -19,6 +20,9 @@ public:
 
     void MontrerImage(int image);
     int Image() const { return image_; }
+    void MontrerTemps(int restant, int duree);
+    int Restant() const { return restant_; }
+    int Duree() const { return duree_; }
 
 Q_SIGNALS:
     void doubleClic();
@@ -36,6 +40,8 @@ private:
     QSize taille_;  // of the pictures kept
     qreal ratio_ = 0;
     int image_ = EtatPartie::ImageDepart;
+    int restant_ = 0;
+    int duree_ = DureeMin;
 };
 
 }  // namespace lexoba::ui

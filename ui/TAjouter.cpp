@@ -109,6 +109,7 @@ TAjouter::TAjouter(lexoba::Dictionnaire& dico, QWidget* parent)
     saisieAjout_->setFont(Police(Tnr, 19));
     Couleurs(saisieAjout_, Noir);
     saisieAjout_->setValidator(new ValidateurMot(saisieAjout_));
+    label1_->setBuddy(saisieAjout_);
 
     auto* groupe = new GroupeRadio(QStringLiteral(" Niveau du Mot "), panel1_);
     groupeNiveau_ = groupe;
@@ -149,6 +150,7 @@ TAjouter::TAjouter(lexoba::Dictionnaire& dico, QWidget* parent)
     saisieSup_->setFont(Police(Tnr, 19));
     Couleurs(saisieSup_, Noir);
     PreparerSaisieMajuscules(saisieSup_);
+    label2_->setBuddy(saisieSup_);
 
     panel3_ = PanneauEditeur(this, "Panel3", {264, 16, 241, 121});
     panel3_->setEnabled(false);  // the note cannot be edited

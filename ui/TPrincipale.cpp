@@ -16,7 +16,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/Annonces.h"
 #include "ui/Aide.h"
+#include "ui/Annonceur.h"
 #include "ui/Apparence.h"
 #include "ui/Echelle.h"
 #include "ui/Fenetres.h"
@@ -99,6 +101,7 @@ TPrincipale::TPrincipale(std::filesystem::path fichierDico, lexoba::Hasard* hasa
     zone_->lower();  // under the toolbar, which covers its top
     CreerRaccourcis();
     panelBilan_ = new PanneauBilan(this);
+    annonceur_ = new Annonceur(this);
     echelleBarres_.RetenirTout(panel_);
     echelleBarres_.Retenir(statusBar_->findChild<QLabel*>(QStringLiteral("LabStatut")), false);
 
@@ -209,6 +212,18 @@ void TPrincipale::CreerRaccourcis() {
         {QKeySequence(Qt::Key_Backspace), lexoba::Touche::Retour},
         {QKeySequence(QKeySequence::HelpContents), lexoba::Touche::Aide},  // F1, as "?" does
         {QKeySequence(Qt::CTRL | Qt::Key_N), lexoba::Touche::NouvellePartie},
+        {QKeySequence(Qt::CTRL | Qt::Key_1), lexoba::Touche::Facile},
+        {QKeySequence(Qt::CTRL | Qt::Key_2), lexoba::Touche::Normal},
+        {QKeySequence(Qt::CTRL | Qt::Key_3), lexoba::Touche::Difficile},
+        {QKeySequence(Qt::CTRL | Qt::Key_S), lexoba::Touche::Son},
+        {QKeySequence(Qt::CTRL | Qt::Key_T), lexoba::Touche::Statistiques},
+        {QKeySequence(Qt::CTRL | Qt::Key_D), lexoba::Touche::Editeur},
+        {QKeySequence(Qt::CTRL | Qt::Key_Up), lexoba::Touche::DureePlus},
+        {QKeySequence(Qt::CTRL | Qt::Key_Down), lexoba::Touche::DureeMoins},
+        {QKeySequence(Qt::Key_F2), lexoba::Touche::DireLettres},
+        {QKeySequence(Qt::Key_F3), lexoba::Touche::DireMots},
+        {QKeySequence(Qt::Key_F4), lexoba::Touche::DireTempsScores},
+        {QKeySequence(Qt::Key_F5), lexoba::Touche::DireBilan},
     };
     for (const auto& [sequence, touche] : raccourcis) {
         auto* r = new QShortcut(sequence, this);
@@ -253,7 +268,8 @@ void TPrincipale::keyPressEvent(QKeyEvent* ev) {
 void TPrincipale::Clavier(lexoba::Touche touche, char lettre) {
     using lexoba::ActionClavier;
     const bool modale = QApplication::activeModalWidget() != nullptr;
-    switch (lexoba::ActionTouche(partie_.Etat(), modale, touche, lettre)) {
+    const ActionClavier action = lexoba::ActionTouche(partie_.Etat(), modale, touche, lettre);
+    switch (action) {
         case ActionClavier::Aucune:
             break;
         case ActionClavier::PrendreLettre:
@@ -277,6 +293,48 @@ void TPrincipale::Clavier(lexoba::Touche touche, char lettre) {
             break;
         case ActionClavier::NouvellePartie:
             btNouvelle_->click();
+            break;
+        case ActionClavier::LettreAbsente:
+            partie_.LettreAbsente(lettre);
+            break;
+        case ActionClavier::NiveauFacile:
+            btFacile_->click();
+            Annoncer(partie_.Etat().LabNiveau);
+            break;
+        case ActionClavier::NiveauNormal:
+            btNormal_->click();
+            Annoncer(partie_.Etat().LabNiveau);
+            break;
+        case ActionClavier::NiveauDifficile:
+            btDifficile_->click();
+            Annoncer(partie_.Etat().LabNiveau);
+            break;
+        case ActionClavier::BasculerSon:
+            (btSon_->isVisible() ? btSon_ : btPasSon_)->click();
+            Annoncer(partie_.Etat().BtSonVisible ? "Son mis" : "Son coupé");
+            break;
+        case ActionClavier::Statistiques:
+            btScore_->click();
+            break;
+        case ActionClavier::Editeur:
+            btAjout_->click();
+            break;
+        case ActionClavier::DureePlus:
+        case ActionClavier::DureeMoins:
+            zone_->ChangerDuree(action == ActionClavier::DureePlus ? 1 : -1);
+            Annoncer(lexoba::TexteDuree(partie_.Etat()));
+            break;
+        case ActionClavier::DireLettres:
+            Annoncer(lexoba::TexteLettres(partie_.Etat()));
+            break;
+        case ActionClavier::DireMots:
+            Annoncer(lexoba::TexteMots(partie_.Etat()));
+            break;
+        case ActionClavier::DireTempsScores:
+            Annoncer(lexoba::TexteTempsEtScores(partie_.Etat()));
+            break;
+        case ActionClavier::DireBilan:
+            Annoncer(lexoba::TexteBilan(partie_.Etat()));
             break;
     }
 }
@@ -376,7 +434,13 @@ void TPrincipale::Curseur(bool sablier) {
 
 void TPrincipale::EtatChange() { Actualiser(); }
 
-void TPrincipale::Signaler(const lexoba::Evenement&) {}
+void TPrincipale::Signaler(const lexoba::Evenement& evenement) {
+    Annoncer(lexoba::TexteAnnonce(evenement, partie_.Etat()));
+}
+
+void TPrincipale::Annoncer(const std::string& texte) {
+    if (!texte.empty()) annonceur_->Annoncer(QString::fromUtf8(texte));
+}
 
 // ---------------------------------------------------------------------------------------------
 // Handlers of the window

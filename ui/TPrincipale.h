@@ -20,6 +20,7 @@ class QToolButton;
 
 namespace lexoba::ui {
 
+class Annonceur;
 class FermetureRetenue;
 class PanneauBilan;
 class Son;
@@ -119,6 +120,8 @@ private:
     static QFont PoliceFenetre(double k);
     // A key, acted on as the matching mouse action when the game's state lets it act.
     void Clavier(lexoba::Touche touche, char lettre = 0);
+    // Said by screen readers (UTF-8); nothing for an empty text.
+    void Annoncer(const std::string& texte);
     void Actualiser();
     void FormActivate();
     void BtQuitterClick();
@@ -155,6 +158,7 @@ private:
     QPushButton* btQuitter_ = nullptr;
 
     ZoneJeu* zone_ = nullptr;
+    Annonceur* annonceur_ = nullptr;
     Echelle echelleBarres_;  // the toolbar and the status bar at scale 1
     bool ajuste_ = true;     // the scale follows the window's size
     double kFixe_ = 1;

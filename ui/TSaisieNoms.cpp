@@ -111,11 +111,15 @@ TSaisieNoms::TSaisieNoms(QWidget* parent)
     bitBtn1_->setIconSize(QSize(18, 18));
     Couleurs(bitBtn1_, Rouge);
 
-    setTabOrder(saisieJ1_, saisieJ2_);
-    setTabOrder(saisieJ2_, btOK_);
+    // Tab in reading order; the labels name the fields for screen readers.
+    setTabOrder(saisieJ1_, checkSeul_);
+    setTabOrder(checkSeul_, saisieJ2_);
+    setTabOrder(saisieJ2_, comboPoints_);
+    setTabOrder(comboPoints_, btOK_);
     setTabOrder(btOK_, bitBtn1_);
-    setTabOrder(bitBtn1_, checkSeul_);
-    setTabOrder(checkSeul_, comboPoints_);
+    label1_->setBuddy(saisieJ1_);
+    label2_->setBuddy(saisieJ2_);
+    comboPoints_->setAccessibleName(QStringLiteral("Points de la partie"));
     saisieJ1_->setFocus();
 
     connect(checkSeul_, &QCheckBox::toggled, this, &TSaisieNoms::CheckSeulClick);

@@ -31,6 +31,9 @@ constexpr int LargeurJoueurActif = 464 - 248 - 8;
 // wide capitals) is drawn smaller, down to 13 pixels, and elided past that, on the same line,
 // with the whole name as its hint. All figures are at scale 1 and take k.
 void AjusterNom(QLabel* l, const QString& nom, double k, const QFont& base, int largeurBase) {
+    // Set again only when it changes: screen readers hear of every change.
+    if (l->accessibleName() == nom && l->property("echelleNom").toDouble() == k) return;
+    l->setProperty("echelleNom", k);
     const QFont police = PoliceA(k, base);
     const int largeur = Mesure(k, largeurBase);
     const int plusPetite = Mesure(k, 13);
@@ -45,6 +48,15 @@ void AjusterNom(QLabel* l, const QString& nom, double k, const QFont& base, int 
     l->resize(fm.horizontalAdvance(texte), QFontMetrics(police).height());
     l->setToolTip(f == police ? QString() : nom);
     l->setAccessibleName(nom);
+}
+
+// A total's text, and its name for screen readers, each set when it changes.
+void MontrerTotal(QLineEdit* t, int joueur, const QString& nom, int total) {
+    const QString texte = QString::number(total);
+    if (t->text() != texte) t->setText(texte);
+    const QString n = nom.isEmpty() ? QStringLiteral("Total du joueur %1").arg(joueur)
+                                    : QStringLiteral("Total de %1").arg(nom);
+    if (t->accessibleName() != n) t->setAccessibleName(n);
 }
 
 }  // namespace
@@ -200,6 +212,7 @@ void ZoneJeu::CreerDureeReflexion() {
     dureeReflexion_->setTickPosition(QSlider::TicksBelow);
     dureeReflexion_->setTickInterval(lexoba::PasDuree);
     dureeReflexion_->setToolTip(QStringLiteral("Durée de réflexion..."));
+    dureeReflexion_->setAccessibleName(QStringLiteral("Temps de réflexion"));
     // Raised only by the user: positions set from the game's state are set under a blocker.
     connect(dureeReflexion_, &QSlider::valueChanged, this,
             [this](int position) { partie_.DureeReflexionChange(position); });
@@ -227,6 +240,12 @@ void ZoneJeu::AuSuivant() { btSuivant_->click(); }
 
 void ZoneJeu::FinirTour() {
     if (imaSablier_->isEnabled()) partie_.ImaSablierDblClick();
+}
+
+void ZoneJeu::ChangerDuree(int sens) {
+    if (dureeReflexion_->isEnabled())
+        dureeReflexion_->triggerAction(sens > 0 ? QAbstractSlider::SliderSingleStepAdd
+                                                : QAbstractSlider::SliderSingleStepSub);
 }
 
 void ZoneJeu::ColorerDureeReflexion() {
@@ -262,11 +281,12 @@ void ZoneJeu::Actualiser(const lexoba::EtatPartie& e) {
                LargeurJoueurActif);
     AjusterNom(nomJoueur1_, DepuisWindows1252(e.NomJoueur1), k, PoliceNom(), LargeurNom);
     AjusterNom(nomJoueur2_, DepuisWindows1252(e.NomJoueur2), k, PoliceNom(), LargeurNom);
-    totalJoueur1_->setText(QString::number(e.TotalJoueur1));
-    totalJoueur2_->setText(QString::number(e.TotalJoueur2));
+    MontrerTotal(totalJoueur1_, 1, DepuisWindows1252(e.NomJoueur1), e.TotalJoueur1);
+    MontrerTotal(totalJoueur2_, 2, DepuisWindows1252(e.NomJoueur2), e.TotalJoueur2);
 
     Ajuster(labTempo_, DepuisWindows1252(e.LabTempo));
     imaSablier_->MontrerImage(e.ImageSablier);
+    imaSablier_->MontrerTemps(std::atoi(e.LabTempo.c_str()), e.TempsReflexion);
     imaSablier_->setEnabled(e.ImaSablierActif);
 
     dureeReflexion_->setEnabled(e.DureeReflexionActif);

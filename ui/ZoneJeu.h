@@ -46,6 +46,8 @@ public:
     void Valider();
     void AuSuivant();
     void FinirTour();
+    // The turn-length bar one step up (1) or down (-1), as its arrow keys move it.
+    void ChangerDuree(int sens);
 
     // Navy behind the turn-length bar, set by the start-up steps.
     void ColorerDureeReflexion();

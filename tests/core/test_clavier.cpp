@@ -72,8 +72,14 @@ TEST(Clavier, ChaqueToucheDansChaqueEtatDUnePartie) {
          Touche::Lettre,
          'A',
          {N, N, A::PrendreLettre, A::PrendreLettre, N, N, N}},
-        {"S, pris dans la composition", Touche::Lettre, 'S', {N, N, A::PrendreLettre, N, N, N, N}},
-        {"Z, absent du tirage", Touche::Lettre, 'Z', {N, N, N, N, N, N, N}},
+        {"S, pris dans la composition",
+         Touche::Lettre,
+         'S',
+         {N, N, A::PrendreLettre, A::LettreAbsente, N, N, N}},
+        {"Z, absent du tirage",
+         Touche::Lettre,
+         'Z',
+         {N, N, A::LettreAbsente, A::LettreAbsente, N, N, N}},
         {"Retour arriere", Touche::Retour, 0, {N, N, N, A::RendreLettre, N, N, N}},
         {"Entree", Touche::Entree, 0, {N, N, A::Valider, A::Valider, N, A::AuSuivant, N}},
         {"Ctrl+Entree", Touche::FinDeTour, 0, {N, N, N, A::FinirTour, N, N, N}},
@@ -85,6 +91,31 @@ TEST(Clavier, ChaqueToucheDansChaqueEtatDUnePartie) {
          Touche::NouvellePartie,
          0,
          {A::NouvellePartie, N, A::NouvellePartie, A::NouvellePartie, N, A::NouvellePartie, N}},
+        {"Ctrl+3",
+         Touche::Difficile,
+         0,
+         {A::NiveauDifficile, N, A::NiveauDifficile, A::NiveauDifficile, N, A::NiveauDifficile, N}},
+        {"Ctrl+S",
+         Touche::Son,
+         0,
+         {A::BasculerSon, N, A::BasculerSon, A::BasculerSon, N, A::BasculerSon, N}},
+        {"Ctrl+T",
+         Touche::Statistiques,
+         0,
+         {A::Statistiques, N, A::Statistiques, A::Statistiques, N, A::Statistiques, N}},
+        {"Ctrl+D", Touche::Editeur, 0, {A::Editeur, N, A::Editeur, A::Editeur, N, A::Editeur, N}},
+        // The track bar is at 60, its lowest, and enabled only before the game.
+        {"Ctrl+Haut", Touche::DureePlus, 0, {A::DureePlus, N, N, N, N, N, N}},
+        {"Ctrl+Bas", Touche::DureeMoins, 0, {N, N, N, N, N, N, N}},
+        {"F2",
+         Touche::DireLettres,
+         0,
+         {A::DireLettres, A::DireLettres, A::DireLettres, A::DireLettres, N, A::DireLettres,
+          A::DireLettres}},
+        {"F5",
+         Touche::DireBilan,
+         0,
+         {A::DireBilan, A::DireBilan, A::DireBilan, A::DireBilan, N, A::DireBilan, A::DireBilan}},
     };
     for (const auto& l : table)
         for (std::size_t s = 0; s < etats.size(); ++s)
@@ -94,6 +125,11 @@ TEST(Clavier, ChaqueToucheDansChaqueEtatDUnePartie) {
     EtatPartie ordy = etats[6];
     ordy.LabComposition = "SEL";
     EXPECT_EQ(ActionTouche(ordy, false, Touche::Retour), N);
+    // At 180 the bar goes no higher.
+    EtatPartie longue = etats[0];
+    longue.DureeReflexion = DureeMax;
+    EXPECT_EQ(ActionTouche(longue, false, Touche::DureePlus), N);
+    EXPECT_EQ(ActionTouche(longue, false, Touche::DureeMoins), A::DureeMoins);
 }
 
 TEST(Clavier, LaLettreTapeeEtLaPositionQuEllePrend) {

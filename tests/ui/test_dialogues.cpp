@@ -152,7 +152,7 @@ TEST_F(SaisieNoms, OrdyNEstPasUnNomDeJoueurSaufParLaCase) {
         QTest::keyClick(j1, Qt::Key_Tab);
         QTest::qWait(50);
         EXPECT_EQ(repondeur.Prendre(), std::vector<QString>{MessageOrdy});
-        EXPECT_EQ(d.focusWidget(), j2);
+        EXPECT_EQ(d.focusWidget(), seul);  // Tab goes in reading order
         EXPECT_EQ(j1->text(), QStringLiteral("ORDY"));
 
         // An empty first name and "ORDY" typed as second name: both messages, in order.
@@ -192,12 +192,19 @@ TEST_F(SaisieNoms, LaCaseRemplitEtVideLeDeuxiemeNomEtUneToucheLaDecoche) {
 
         // The Tab that brings the focus in is released there, and does the same.
         seul->setChecked(true);
-        j1->setFocus();
-        QTest::keyPress(j1, Qt::Key_Tab);
+        seul->setFocus();
+        QTest::keyPress(seul, Qt::Key_Tab);
         ASSERT_EQ(QApplication::focusWidget(), j2);
         QTest::keyRelease(j2, Qt::Key_Tab);
         EXPECT_FALSE(seul->isChecked());
         EXPECT_EQ(j2->text(), QString());
+
+        // Tab goes in reading order: first name, the box, second name, points, OK, Abandon.
+        j1->setFocus();
+        for (QWidget* suivant : std::initializer_list<QWidget*>{seul, j2, points, ok, abandon}) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            EXPECT_EQ(QApplication::focusWidget(), suivant) << suivant->objectName().toStdString();
+        }
 
         // Only the two buttons close the dialog.
         QTest::keyClick(j1, Qt::Key_Escape);

@@ -1,0 +1,227 @@
+// What a screen reader gets of the window: the announcements of a game played from the keyboard
+// against ORDY with the sound off, in order, as the accessibility layer hands them to the
+// platform; and the roles and names of the controls a player reaches.
+
+#include <gtest/gtest.h>
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+
+#include <QAccessible>
+#include <QAccessibleValueInterface>
+#include <QFrame>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+#include "tests/support/FenetreEssai.h"
+#include "tests/support/HasardImpose.h"
+#include "tests/support/Modales.h"
+
+using namespace lexoba::essai;
+
+namespace {
+
+// What reached the platform's accessibility: the announcer's texts, and how many times each other
+// object's name or value was said to change.
+struct Ecoute {
+    std::vector<std::string> annonces;
+    std::map<std::string, int> changements;
+};
+Ecoute* ecoute = nullptr;
+
+void Ecouter(QAccessibleEvent* ev) {
+    if (!ecoute || !ev->object()) return;
+    const QString nom = ev->object()->objectName();
+    if (nom == QLatin1String("Annonceur")) {
+        // Its first showing, with the window, says nothing.
+        const QString texte = ev->accessibleInterface()->text(QAccessible::Name);
+        if (ev->type() == QAccessible::ObjectShow && !texte.isEmpty())
+            ecoute->annonces.push_back(texte.toStdString());
+    } else if (ev->type() == QAccessible::NameChanged || ev->type() == QAccessible::ValueChanged) {
+        ++ecoute->changements[nom.toStdString()];
+    }
+}
+
+class Accessibilite : public ::testing::Test {
+protected:
+    QTemporaryDir dossier;
+    HasardImpose hasard{"EAUSRNIOLTBCDPE"};
+    std::unique_ptr<FenetreEssai> f;
+    Modales rep;
+    Ecoute e;
+
+    void SetUp() override {
+        // As a screen reader's bridge would: the events reach the handler only while active.
+        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
+        QAccessible::installUpdateHandler(Ecouter);
+        ecoute = &e;
+        ASSERT_TRUE(dossier.isValid());
+        rep.traiter = [](QWidget* w) {
+            if (qobject_cast<QMessageBox*>(w)) {
+                QTest::keyClick(w, Qt::Key_Return);
+            } else if (w->objectName() == QLatin1String("SaisieNoms")) {
+                auto* j1 = w->findChild<QLineEdit*>(QStringLiteral("SaisieJ1"));
+                QTest::keyClick(j1, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClicks(j1, QStringLiteral("alice"));
+                Cliquer(w, "CheckSeul");
+                QTest::keyClick(j1, Qt::Key_Return);
+            }
+            return true;
+        };
+        f = DemarrerFenetre(EcrireDico(dossier.path(), "SALE;1\r\nDUR;1\r\nPIC;1\r\n"), &hasard);
+        f->ReglerPauseOrdy(5);
+        Activer();
+    }
+
+    void TearDown() override {
+        f.reset();
+        ecoute = nullptr;
+        QAccessible::installUpdateHandler(nullptr);
+        while (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
+    }
+
+    const lexoba::EtatPartie& Etat() const { return f->Jeu().Etat(); }
+    void Activer() {
+        f->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
+    }
+    // The announcements since the last call.
+    std::vector<std::string> Prendre() { return std::exchange(e.annonces, {}); }
+};
+
+std::vector<std::string> Q(std::initializer_list<const char*> textes) {
+    return {textes.begin(), textes.end()};
+}
+
+TEST_F(Accessibilite, UnTourAuClavierContreOrdySansSon) {
+    QTest::keyClick(f.get(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(Prendre(), Q({"Son coupé"}));
+    QTest::keyClick(f.get(), Qt::Key_Up, Qt::ControlModifier);
+    EXPECT_EQ(Prendre(), Q({"Temps de réflexion : 70 secondes"}));
+    QTest::keyClick(f.get(), Qt::Key_N, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Etat().TempoActif; }));
+    EXPECT_EQ(Etat().TempsReflexion, 70);
+    Activer();
+    EXPECT_EQ(Prendre(),
+              Q({"E", "A", "U", "S", "R", "N", "I", "O", "L", "T", "B", "C", "D", "P", "E"}));
+
+    for (char c : {'z', 's', 'a', 'l', 'e'}) QTest::keyClick(f.get(), c);
+    QTest::keyClick(f.get(), Qt::Key_Return);
+    QTest::keyClick(f.get(), Qt::Key_F3);
+    EXPECT_EQ(Prendre(), Q({"pas de Z", "S pris, mot : S", "A pris, mot : SA", "L pris, mot : SAL",
+                            "E pris, mot : SALE", "SALE accepté, 4 points",
+                            "Aucun mot en cours. Grille : ligne 1 SALE"}));
+
+    // The countdown runs down to 30, 10 and the last five seconds, then the turn's end.
+    f->ReglerIntervalles(2, 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Etat().BtSuivantActif; }, 5000));
+    f->ReglerIntervalles(TempoArrete, 1);
+    Activer();
+    EXPECT_EQ(Prendre(), Q({"30 secondes", "10 secondes", "5", "4", "3", "2", "1",
+                            "Fin du tour de ALICE : 4 points", "Bilan du tour de ALICE",
+                            "Scores : ALICE 4, ORDY 0 ; au tour de ORDY"}));
+
+    // ORDY's turn follows its draw, as soon as "Au Suivant..." is pressed.
+    QTest::keyClick(f.get(), Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Etat().BtSuivantActif; }, 5000));
+    Activer();
+    const std::vector<std::string> ordy = Prendre();
+    ASSERT_GE(ordy.size(), 15u);
+    EXPECT_EQ(
+        std::vector<std::string>(ordy.begin() + 15, ordy.end()),
+        Q({"ORDY joue SALE", "SALE accepté, 4 points", "ORDY joue DUR", "DUR accepté, 3 points",
+           "ORDY joue PIC", "PIC accepté, 3 points", "Fin du tour de ORDY : 10 points",
+           "Bilan du tour de ORDY", "Scores : ALICE 4, ORDY 10 ; au tour de ALICE"}));
+    QTest::keyClick(f.get(), Qt::Key_F4);
+    EXPECT_EQ(Prendre(), Q({"Scores : ALICE 4, ORDY 10. Au tour de ALICE. Niveau Facile"}));
+
+    // A refresh that changes nothing tells nothing: names and values only when they change.
+    e.changements.clear();
+    for (int n = 0; n < 5; ++n) f->EtatChange();
+    EXPECT_EQ(e.changements, (std::map<std::string, int>{}));
+}
+
+TEST_F(Accessibilite, RolesEtNomsDeLArbre) {
+    using R = QAccessible::Role;
+    const struct {
+        const char* objet;
+        R role;
+        const char* nom;
+    } arbre[] = {
+        {"Panel", R::Grouping, "Barre d'outils"},
+        {"ZoneJeu", R::Grouping, "Jeu"},
+        {"PanelTirage", R::Grouping, "Lettres"},
+        {"PanelMot", R::Grouping, "Mot en cours"},
+        {"PanelMots", R::Grouping, "Grille"},
+        {"PanelScores", R::Grouping, "Scores"},
+        {"PanelFilm", R::Grouping, "Sablier"},
+        {"PanelBilan", R::Grouping, "Bilan du tour"},
+        {"Annonceur", R::Notification, ""},
+        {"ImaSablier", R::ProgressBar, "Sablier"},
+        {"DureeReflexion", R::Slider, "Temps de réflexion"},
+        {"TotalJoueur1", R::EditableText, "Total de Joueur 1"},
+        {"TotalJoueur2", R::EditableText, "Total de Joueur 2"},
+        {"BtNouvelle", R::Button, "Nouvelle partie"},
+        {"BtFacile", R::Button, "Niveau facile"},
+        {"BtAjout", R::Button, "Ajouter un mot au dico"},
+        {"BtSon", R::Button, "Couper le son"},
+        {"BtScore", R::Button, "Score"},
+        {"BtAide", R::Button, "Aide"},
+        {"BtQuitter", R::Button, "Quitter"},
+        {"BtValidation", R::Button, "Validation"},
+        {"BtSuivant", R::Button, "Au Suivant..."},
+    };
+    for (const auto& a : arbre) {
+        SCOPED_TRACE(a.objet);
+        auto* w = f->findChild<QWidget*>(QString::fromLatin1(a.objet));
+        ASSERT_NE(w, nullptr);
+        QAccessibleInterface* i = QAccessible::queryAccessibleInterface(w);
+        ASSERT_NE(i, nullptr);
+        EXPECT_EQ(i->role(), a.role);
+        EXPECT_EQ(i->text(QAccessible::Name), QString::fromUtf8(a.nom));
+    }
+    // Every panel of the window is a named group: none is left to read as a frame, which Orca
+    // takes for a top-level window.
+    for (auto* w : f->findChildren<QFrame*>()) {
+        if (std::string(w->metaObject()->className()) != "QFrame") continue;
+        QAccessibleInterface* i = QAccessible::queryAccessibleInterface(w);
+        EXPECT_EQ(i->role(), QAccessible::Grouping) << w->objectName().toStdString();
+        EXPECT_FALSE(i->text(QAccessible::Name).isEmpty()) << w->objectName().toStdString();
+    }
+    // The hourglass's value: the seconds left of the turn's length.
+    auto* valeur = QAccessible::queryAccessibleInterface(f->findChild<QWidget*>("ImaSablier"))
+                       ->valueInterface();
+    ASSERT_NE(valeur, nullptr);
+    EXPECT_EQ(valeur->maximumValue().toInt(), 60);
+    EXPECT_EQ(valeur->minimumValue().toInt(), 0);
+
+    // The dialogs' fields are named by their labels, the points list by what it chooses.
+    struct Champ {
+        const char* dialogue;
+        const char* objet;
+        const char* nom;
+    };
+    const Champ champs[] = {
+        {"SaisieNoms", "SaisieJ1", "Nom du premier joueur"},
+        {"SaisieNoms", "SaisieJ2", "Nom du deuxième joueur"},
+        {"SaisieNoms", "ComboPoints", "Points de la partie"},
+        {"SaisieNoms", "CheckSeul", "Seul contre l'Ordinateur"},
+        {"Ajouter", "Saisie_Ajout", "Ajouter le mot..."},
+        {"Ajouter", "Saisie_Sup", "Supprimer le mot..."},
+    };
+    for (const auto& c : champs) {
+        SCOPED_TRACE(c.objet);
+        QWidget* d = nullptr;
+        for (auto* w : f->findChildren<QWidget*>(QString::fromLatin1(c.dialogue))) d = w;
+        ASSERT_NE(d, nullptr);
+        auto* w = d->findChild<QWidget*>(QString::fromLatin1(c.objet));
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name),
+                  QString::fromUtf8(c.nom));
+    }
+}
+
+}  // namespace

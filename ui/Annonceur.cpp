@@ -1,0 +1,29 @@
+#include "ui/Annonceur.h"
+
+#include <QAccessible>
+
+namespace lexoba::ui {
+
+Annonceur::Annonceur(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("Annonceur"));
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    // Shown, so that screen readers find it in the tree, but one pixel under everything else.
+    setGeometry(0, 0, 1, 1);
+    lower();
+}
+
+void Annonceur::Annoncer(const QString& texte) {
+    texte_ = texte;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QAccessibleAnnouncementEvent annonce(this, texte);
+    QAccessible::updateAccessibility(&annonce);
+#else
+    QAccessibleEvent nom(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&nom);
+    QAccessibleEvent montre(this, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&montre);
+#endif
+}
+
+}  // namespace lexoba::ui
