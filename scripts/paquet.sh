@@ -120,15 +120,16 @@ if [ ! -x "$outil" ] || ! sh -n "$outil"; then echec "dico-joueur non exécutabl
 
 # 4. The launcher, pointed at the extracted tree: the first start copies the default dictionary
 # into the player's folder, a later start keeps the player's copy, and a start after a new
-# default merges it with the player's words. The game is stopped after a few seconds; a game
-# that quits or crashes before that is a failure.
+# default merges it with the player's words. The game is stopped after 15 seconds (room for the
+# merge of 88 000 words on a busy machine); a game that quits or crashes before that is a
+# failure.
 sed "s#\"/usr/#\"$racine_paquet/usr/#g" "$lanceur" > "$tmp/lanceur"
 chmod +x "$tmp/lanceur"
 joueur="$tmp/joueur"
 demarrer() {
   local rc=0
   (cd / && HOME="$joueur" XDG_DATA_HOME="" XDG_RUNTIME_DIR="$tmp" QT_QPA_PLATFORM=offscreen \
-    timeout 4 "$tmp/lanceur" > "$tmp/sortie" 2>&1) || rc=$?
+    timeout 15 "$tmp/lanceur" > "$tmp/sortie" 2>&1) || rc=$?
   [ "$rc" -eq 124 ] || { echec "le jeu s'est arrêté seul (code $rc)"; cat "$tmp/sortie" >&2; }
 }
 mkdir -p "$joueur"
