@@ -1,6 +1,7 @@
 #include "ui/Annonceur.h"
 
 #include <QAccessible>
+#include <utility>
 
 namespace lexoba::ui {
 
@@ -11,10 +12,22 @@ Annonceur::Annonceur(QWidget* parent) : QWidget(parent) {
     // Shown, so that screen readers find it in the tree, but one pixel under everything else.
     setGeometry(0, 0, 1, 1);
     lower();
+    envoi_.setSingleShot(true);
+    envoi_.setInterval(0);
+    connect(&envoi_, &QTimer::timeout, this, &Annonceur::Dire);
 }
 
 void Annonceur::Annoncer(const QString& texte) {
-    texte_ = texte;
+    if (!enAttente_.isEmpty())
+        enAttente_ +=
+            enAttente_.endsWith(QLatin1Char('!')) ? QStringLiteral(" ") : QStringLiteral(". ");
+    enAttente_ += texte;
+    envoi_.start();
+}
+
+void Annonceur::Dire() {
+    texte_ = std::exchange(enAttente_, QString());
+    const QString& texte = texte_;
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     QAccessibleAnnouncementEvent annonce(this, texte);
     QAccessible::updateAccessibility(&annonce);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QTimer>
 #include <QWidget>
 
 namespace lexoba::ui {
@@ -8,7 +9,9 @@ namespace lexoba::ui {
 // The game's voice for screen readers: a child of the window that shows nothing, whose
 // accessible role is Notification. Each announcement becomes its name and shows it again, which
 // Orca speaks whatever has the focus (Qt before 6.8 has no announcement event, and its AT-SPI
-// bridge drops alerts).
+// bridge drops alerts). A screen reader reads the name when it handles the event, later: texts
+// given in one pass of the event loop are said together, as one announcement, or it would read
+// the last one as many times.
 class Annonceur : public QWidget {
     Q_OBJECT
 public:
@@ -19,7 +22,11 @@ public:
     const QString& Texte() const { return texte_; }
 
 private:
+    void Dire();
+
     QString texte_;
+    QString enAttente_;
+    QTimer envoi_;
 };
 
 }  // namespace lexoba::ui

@@ -88,8 +88,16 @@ protected:
         f->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
     }
-    // The announcements since the last call.
-    std::vector<std::string> Prendre() { return std::exchange(e.annonces, {}); }
+    // The announcements since the last call, once those of the last pass are sent.
+    std::vector<std::string> Prendre() {
+        QCoreApplication::processEvents();
+        return std::exchange(e.annonces, {});
+    }
+    // A key, and the pass of the event loop that follows it, as typed keys come one by one.
+    void Touche(int touche, Qt::KeyboardModifiers modificateurs = Qt::NoModifier) {
+        QTest::keyClick(f.get(), static_cast<Qt::Key>(touche), modificateurs);
+        QCoreApplication::processEvents();
+    }
 };
 
 std::vector<std::string> Q(std::initializer_list<const char*> textes) {
@@ -108,9 +116,9 @@ TEST_F(Accessibilite, UnTourAuClavierContreOrdySansSon) {
     EXPECT_EQ(Prendre(),
               Q({"E", "A", "U", "S", "R", "N", "I", "O", "L", "T", "B", "C", "D", "P", "E"}));
 
-    for (char c : {'z', 's', 'a', 'l', 'e'}) QTest::keyClick(f.get(), c);
-    QTest::keyClick(f.get(), Qt::Key_Return);
-    QTest::keyClick(f.get(), Qt::Key_F3);
+    for (int c :
+         {Qt::Key_Z, Qt::Key_S, Qt::Key_A, Qt::Key_L, Qt::Key_E, Qt::Key_Return, Qt::Key_F3})
+        Touche(c);
     EXPECT_EQ(Prendre(), Q({"pas de Z", "S pris, mot : S", "A pris, mot : SA", "L pris, mot : SAL",
                             "E pris, mot : SALE", "SALE accepté, 4 points",
                             "Aucun mot en cours. Grille : ligne 1 SALE"}));
@@ -121,20 +129,22 @@ TEST_F(Accessibilite, UnTourAuClavierContreOrdySansSon) {
     f->ReglerIntervalles(TempoArrete, 1);
     Activer();
     EXPECT_EQ(Prendre(), Q({"30 secondes", "10 secondes", "5", "4", "3", "2", "1",
-                            "Fin du tour de ALICE : 4 points", "Bilan du tour de ALICE",
-                            "Scores : ALICE 4, ORDY 0 ; au tour de ORDY"}));
+                            "Fin du tour de ALICE : 4 points",
+                            "Bilan du tour de ALICE. Scores : ALICE 4, ORDY 0 ; au tour de ORDY"}));
 
     // ORDY's turn follows its draw, as soon as "Au Suivant..." is pressed.
     QTest::keyClick(f.get(), Qt::Key_Return);
     ASSERT_TRUE(QTest::qWaitFor([&] { return Etat().BtSuivantActif; }, 5000));
     Activer();
-    const std::vector<std::string> ordy = Prendre();
-    ASSERT_GE(ordy.size(), 15u);
+    // How its announcements group depends on when the search lets events run: read them as one.
+    std::string ordy;
+    for (const auto& a : Prendre()) ordy += (ordy.empty() ? "" : ". ") + a;
     EXPECT_EQ(
-        std::vector<std::string>(ordy.begin() + 15, ordy.end()),
-        Q({"ORDY joue SALE", "SALE accepté, 4 points", "ORDY joue DUR", "DUR accepté, 3 points",
-           "ORDY joue PIC", "PIC accepté, 3 points", "Fin du tour de ORDY : 10 points",
-           "Bilan du tour de ORDY", "Scores : ALICE 4, ORDY 10 ; au tour de ALICE"}));
+        ordy,
+        "E. A. U. S. R. N. I. O. L. T. B. C. D. P. E. ORDY joue SALE. SALE accepté, 4 points. "
+        "ORDY joue DUR. DUR accepté, 3 points. ORDY joue PIC. PIC accepté, 3 points. Fin du "
+        "tour de ORDY : 10 points. Bilan du tour de ORDY. Scores : ALICE 4, ORDY 10 ; au tour "
+        "de ALICE");
     QTest::keyClick(f.get(), Qt::Key_F4);
     EXPECT_EQ(Prendre(), Q({"Scores : ALICE 4, ORDY 10. Au tour de ALICE. Niveau Facile"}));
 
