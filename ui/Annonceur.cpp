@@ -5,7 +5,7 @@
 
 namespace lexoba::ui {
 
-Annonceur::Annonceur(QWidget* parent) : QWidget(parent) {
+Annonceur::Annonceur(QWidget* parent, int fenetreMs) : QWidget(parent) {
     setObjectName(QStringLiteral("Annonceur"));
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -13,16 +13,20 @@ Annonceur::Annonceur(QWidget* parent) : QWidget(parent) {
     setGeometry(0, 0, 1, 1);
     lower();
     envoi_.setSingleShot(true);
-    envoi_.setInterval(0);
+    envoi_.setInterval(fenetreMs);
     connect(&envoi_, &QTimer::timeout, this, &Annonceur::Dire);
 }
 
+void Annonceur::Joindre(QString& suite, const QString& texte) {
+    if (!suite.isEmpty())
+        suite += suite.endsWith(QLatin1Char('!')) ? QStringLiteral(" ") : QStringLiteral(". ");
+    suite += texte;
+}
+
 void Annonceur::Annoncer(const QString& texte) {
-    if (!enAttente_.isEmpty())
-        enAttente_ +=
-            enAttente_.endsWith(QLatin1Char('!')) ? QStringLiteral(" ") : QStringLiteral(". ");
-    enAttente_ += texte;
-    envoi_.start();
+    Joindre(enAttente_, texte);
+    // The window runs from the first text: a steady flow of texts still gets said.
+    if (!envoi_.isActive()) envoi_.start();
 }
 
 void Annonceur::Dire() {

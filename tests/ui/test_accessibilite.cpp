@@ -19,6 +19,7 @@
 #include "tests/support/FenetreEssai.h"
 #include "tests/support/HasardImpose.h"
 #include "tests/support/Modales.h"
+#include "ui/Annonceur.h"
 
 using namespace lexoba::essai;
 
@@ -88,10 +89,16 @@ protected:
         f->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
     }
-    // The announcements since the last call, once those of the last pass are sent.
-    std::vector<std::string> Prendre() {
-        QCoreApplication::processEvents();
-        return std::exchange(e.annonces, {});
+    // Everything said since the last call, once the announcer has sent what it gathers: the
+    // announcements joined as the announcer joins texts, so that how they were grouped does not
+    // matter, but every text and its order do.
+    std::string Prendre() {
+        auto* annonceur = f->findChild<lexoba::ui::Annonceur*>();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !annonceur->EnAttente(); }));
+        QString dit;
+        for (const auto& a : std::exchange(e.annonces, {}))
+            lexoba::ui::Annonceur::Joindre(dit, QString::fromStdString(a));
+        return dit.toStdString();
     }
     // A key, and the pass of the event loop that follows it, as typed keys come one by one.
     void Touche(int touche, Qt::KeyboardModifiers modificateurs = Qt::NoModifier) {
@@ -100,8 +107,11 @@ protected:
     }
 };
 
-std::vector<std::string> Q(std::initializer_list<const char*> textes) {
-    return {textes.begin(), textes.end()};
+// The texts, in order, as they are heard.
+std::string Q(std::initializer_list<const char*> textes) {
+    QString dit;
+    for (const char* t : textes) lexoba::ui::Annonceur::Joindre(dit, QString::fromUtf8(t));
+    return dit.toStdString();
 }
 
 TEST_F(Accessibilite, UnTourAuClavierContreOrdySansSon) {
@@ -136,15 +146,30 @@ TEST_F(Accessibilite, UnTourAuClavierContreOrdySansSon) {
     QTest::keyClick(f.get(), Qt::Key_Return);
     ASSERT_TRUE(QTest::qWaitFor([&] { return Etat().BtSuivantActif; }, 5000));
     Activer();
-    // How its announcements group depends on when the search lets events run: read them as one.
-    std::string ordy;
-    for (const auto& a : Prendre()) ordy += (ordy.empty() ? "" : ". ") + a;
-    EXPECT_EQ(
-        ordy,
-        "E. A. U. S. R. N. I. O. L. T. B. C. D. P. E. ORDY joue SALE. SALE accepté, 4 points. "
-        "ORDY joue DUR. DUR accepté, 3 points. ORDY joue PIC. PIC accepté, 3 points. Fin du "
-        "tour de ORDY : 10 points. Bilan du tour de ORDY. Scores : ALICE 4, ORDY 10 ; au tour "
-        "de ALICE");
+    EXPECT_EQ(Prendre(), Q({"E",
+                            "A",
+                            "U",
+                            "S",
+                            "R",
+                            "N",
+                            "I",
+                            "O",
+                            "L",
+                            "T",
+                            "B",
+                            "C",
+                            "D",
+                            "P",
+                            "E",
+                            "ORDY joue SALE",
+                            "SALE accepté, 4 points",
+                            "ORDY joue DUR",
+                            "DUR accepté, 3 points",
+                            "ORDY joue PIC",
+                            "PIC accepté, 3 points",
+                            "Fin du tour de ORDY : 10 points",
+                            "Bilan du tour de ORDY",
+                            "Scores : ALICE 4, ORDY 10 ; au tour de ALICE"}));
     QTest::keyClick(f.get(), Qt::Key_F4);
     EXPECT_EQ(Prendre(), Q({"Scores : ALICE 4, ORDY 10. Au tour de ALICE. Niveau Facile"}));
 
@@ -152,6 +177,31 @@ TEST_F(Accessibilite, UnTourAuClavierContreOrdySansSon) {
     e.changements.clear();
     for (int n = 0; n < 5; ++n) f->EtatChange();
     EXPECT_EQ(e.changements, (std::map<std::string, int>{}));
+}
+
+// Texts a few milliseconds apart, over several passes of the event loop, are said as one
+// announcement: a screen reader that reads the name late still hears each of them, in order.
+TEST(Annonceur, RassembleLesTextesProchesEnUneAnnonce) {
+    QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
+    QAccessible::installUpdateHandler(Ecouter);
+    Ecoute e;
+    ecoute = &e;
+    QWidget fenetre;
+    auto* annonceur = new lexoba::ui::Annonceur(&fenetre, 300);
+    fenetre.show();
+    annonceur->Annoncer(QStringLiteral("ABSENT accepté, 6 points"));
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    annonceur->Annoncer(QStringLiteral("ORDY joue AINEE"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !annonceur->EnAttente(); }));
+    EXPECT_EQ(e.annonces, (std::vector<std::string>{"ABSENT accepté, 6 points. ORDY joue AINEE"}));
+    EXPECT_EQ(annonceur->Texte(), QStringLiteral("ABSENT accepté, 6 points. ORDY joue AINEE"));
+    // Once said, a later text is an announcement of its own.
+    annonceur->Annoncer(QStringLiteral("Son coupé"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !annonceur->EnAttente(); }));
+    EXPECT_EQ(e.annonces.back(), "Son coupé");
+    ecoute = nullptr;
+    QAccessible::installUpdateHandler(nullptr);
 }
 
 TEST_F(Accessibilite, RolesEtNomsDeLArbre) {
