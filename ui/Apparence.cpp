@@ -3,6 +3,7 @@
 #include "ui/Accessibilite.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QFrame>
 #include <QIconEngine>
 #include <QMessageBox>
@@ -22,6 +23,24 @@ namespace lexoba::ui {
 
 namespace {
 
+// The focused control of a dialog gets a frame two pixels wide, inside its own place, yellow
+// on a dark ground and blue on a light one: Fusion's thin highlight does not show on the
+// program's coloured fields (yellow on navy). Places, sizes and the colours of unfocused
+// controls stay as the layout gives them.
+bool CadreDeFocus(const QStyleOption* option, const QWidget* widget) {
+    return option && (option->state & QStyle::State_HasFocus) && widget &&
+           qobject_cast<const QDialog*>(widget->window());
+}
+
+void PeindreCadreFocus(QPainter* p, const QRect& place, const QColor& fond) {
+    p->save();
+    p->setRenderHint(QPainter::Antialiasing, false);
+    p->setPen(QPen(fond.lightness() < 128 ? Jaune : Bleu, 2));
+    p->setBrush(Qt::NoBrush);
+    p->drawRect(QRectF(place).adjusted(1, 1, -1, -1));
+    p->restore();
+}
+
 // Hints show 200 ms after the mouse stops over a control. The style's own measures (a slider's
 // handle, a check box, a message box's icon, the margins of laid-out windows) follow the
 // windows' scale as the controls do.
@@ -32,6 +51,28 @@ public:
                   QStyleHintReturn* retour) const override {
         if (hint == SH_ToolTip_WakeUpDelay) return 200;
         return QProxyStyle::styleHint(hint, option, widget, retour);
+    }
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* p,
+                       const QWidget* widget) const override {
+        QProxyStyle::drawPrimitive(element, option, p, widget);
+        if (element == PE_PanelLineEdit && CadreDeFocus(option, widget))
+            PeindreCadreFocus(p, option->rect, option->palette.color(QPalette::Base));
+        else if (element == PE_FrameFocusRect && CadreDeFocus(option, widget) &&
+                 !qobject_cast<const QPushButton*>(widget))
+            PeindreCadreFocus(p, option->rect, option->palette.color(QPalette::Window));
+    }
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* p,
+                     const QWidget* widget) const override {
+        QProxyStyle::drawControl(element, option, p, widget);
+        if (element == CE_PushButton && CadreDeFocus(option, widget))
+            PeindreCadreFocus(p, option->rect.adjusted(1, 1, -1, -1),
+                              option->palette.color(QPalette::Button));
+    }
+    void drawComplexControl(ComplexControl controle, const QStyleOptionComplex* option, QPainter* p,
+                            const QWidget* widget) const override {
+        QProxyStyle::drawComplexControl(controle, option, p, widget);
+        if (controle == CC_ComboBox && CadreDeFocus(option, widget))
+            PeindreCadreFocus(p, option->rect, option->palette.color(QPalette::Button));
     }
     int pixelMetric(PixelMetric mesure, const QStyleOption* option,
                     const QWidget* widget) const override {

@@ -20,6 +20,7 @@
 #include "tests/support/HasardImpose.h"
 #include "tests/support/Modales.h"
 #include "ui/Annonceur.h"
+#include "ui/Apparence.h"
 
 using namespace lexoba::essai;
 
@@ -182,6 +183,7 @@ TEST_F(Accessibilite, UnTourAuClavierContreOrdySansSon) {
 // Texts a few milliseconds apart, over several passes of the event loop, are said as one
 // announcement: a screen reader that reads the name late still hears each of them, in order.
 TEST(Annonceur, RassembleLesTextesProchesEnUneAnnonce) {
+    lexoba::ui::PreparerApplication();  // the announcer's accessible role and name
     QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
     QAccessible::installUpdateHandler(Ecouter);
     Ecoute e;
@@ -199,7 +201,8 @@ TEST(Annonceur, RassembleLesTextesProchesEnUneAnnonce) {
     // Once said, a later text is an announcement of its own.
     annonceur->Annoncer(QStringLiteral("Son coupé"));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !annonceur->EnAttente(); }));
-    EXPECT_EQ(e.annonces.back(), "Son coupé");
+    EXPECT_EQ(e.annonces,
+              (std::vector<std::string>{"ABSENT accepté, 6 points. ORDY joue AINEE", "Son coupé"}));
     ecoute = nullptr;
     QAccessible::installUpdateHandler(nullptr);
 }
