@@ -114,6 +114,21 @@ void Partie::BtDifficileClick() { ChangeNiveau(NiveauxJeu[2]); }
 // ---------------------------------------------------------------------------------------------
 // Draw
 
+std::array<std::string, 16> TirerLettres(Hasard& hasard) {
+    std::array<int, 16> tuiles{};
+    std::array<std::string, 16> lettres;
+    for (int i = 1; i <= 15; ++i) {
+        bool deja;
+        do {
+            tuiles[i] = hasard.Aleatoire(static_cast<int>(SacLettres.size())) + 1;
+            deja = false;
+            for (int j = 1; j < i; ++j) deja = deja || tuiles[j] == tuiles[i];
+        } while (deja);
+        lettres[i] = std::string(1, SacLettres[tuiles[i] - 1]);
+    }
+    return lettres;
+}
+
 void Partie::Tirage() {
     e_.BtValidationActif = false;
     e_.PanelActif = false;
@@ -121,15 +136,9 @@ void Partie::Tirage() {
     Changement();
 
     hasard_.Reinitialiser();
-    std::array<int, 16> tuiles{};
+    const auto tirees = TirerLettres(hasard_);
     for (int i = 1; i <= 15; ++i) {
-        bool deja;
-        do {
-            tuiles[i] = hasard_.Aleatoire(static_cast<int>(SacLettres.size())) + 1;
-            deja = false;
-            for (int j = 1; j < i; ++j) deja = deja || tuiles[j] == tuiles[i];
-        } while (deja);
-        e_.Lettres[i] = std::string(1, SacLettres[tuiles[i] - 1]);
+        e_.Lettres[i] = tirees[i];
         e_.LettresLibres[i] = true;
     }
 

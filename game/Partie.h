@@ -42,6 +42,10 @@ inline constexpr std::string_view SacLettres =
 
 inline constexpr const char* NomOrdy = "ORDY";
 
+// Fifteen distinct tiles drawn from the bag, their letters at 1..15 (index 0 unused): each tile
+// is drawn again while it repeats an earlier one. The game's draw and the review tool share it.
+std::array<std::string, 16> TirerLettres(Hasard& hasard);
+
 // The moment of a game, from the fields that hold it (the running timers, the active player,
 // "Au Suivant..."). The moments in between (a turn being scored under its message, a new game
 // asking for the players) read as SansPartie.

@@ -18,26 +18,6 @@
 
 using namespace lexoba;
 
-namespace {
-
-std::array<std::string, 16> Tirer(unsigned graine) {
-    HasardGraine hasard(graine);
-    std::array<int, 16> tuiles{};
-    std::array<std::string, 16> lettres;
-    for (int i = 1; i <= 15; ++i) {
-        bool deja;
-        do {
-            tuiles[i] = hasard.Aleatoire(static_cast<int>(SacLettres.size())) + 1;
-            deja = false;
-            for (int j = 1; j < i; ++j) deja = deja || tuiles[j] == tuiles[i];
-        } while (deja);
-        lettres[i] = std::string(1, SacLettres[tuiles[i] - 1]);
-    }
-    return lettres;
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
     if (argc < 2) {
         std::fprintf(stderr, "usage: %s DICO.TXT [SEED...]\n", argv[0]);
@@ -54,7 +34,8 @@ int main(int argc, char** argv) {
     if (graines.empty()) graines = {1, 2, 3};
 
     for (unsigned g : graines) {
-        BilanTour b = CalculeBilan(dico, Tirer(g), {}, 15);
+        HasardGraine hasard(g);
+        BilanTour b = CalculeBilan(dico, TirerLettres(hasard), {}, 15);
         b.joueur = "graine " + std::to_string(g);
         const auto lignes = LignesBilan(b);
         std::printf("%s\n", lignes[0][1].c_str());
