@@ -31,9 +31,8 @@ void Annonceur::Annoncer(const QString& texte) {
 
 void Annonceur::Dire() {
     texte_ = std::exchange(enAttente_, QString());
-    const QString& texte = texte_;
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    QAccessibleAnnouncementEvent annonce(this, texte);
+    QAccessibleAnnouncementEvent annonce(this, texte_);
     QAccessible::updateAccessibility(&annonce);
 #else
     QAccessibleEvent nom(this, QAccessible::NameChanged);
