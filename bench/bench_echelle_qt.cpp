@@ -9,8 +9,9 @@
 // The figure that matters is Reechelle's time (one frame at 60 Hz is 16.7 ms) and its ratio to
 // EchelleUn; nothing is asserted.
 //
-//   QT_QPA_PLATFORM=offscreen bench_echelle_qt --benchmark_repetitions=5 \
+//   QT_QPA_PLATFORM=offscreen bench_echelle_qt --benchmark_repetitions=5
 //     --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true
+//   (one command line)
 
 #include <benchmark/benchmark.h>
 

@@ -120,7 +120,9 @@ TEST_F(Processus, SignauxDArretEnregistrentEtSortentAvecLeCodeZero) {
         Jeu jeu(dossier.path(), Pilote());
         ASSERT_TRUE(jeu.Attendre("pret")) << jeu.Etat().toStdString();
         ASSERT_TRUE(jeu.Commande(c.commande)) << jeu.Etat().toStdString();
-        if (c.boite) ASSERT_TRUE(jeu.Commande("boite")) << jeu.Etat().toStdString();
+        if (c.boite) {
+            ASSERT_TRUE(jeu.Commande("boite")) << jeu.Etat().toStdString();
+        }
         jeu.Signal(c.signal);
         EXPECT_TRUE(jeu.FinitAvec(0)) << jeu.Etat().toStdString();
         EXPECT_EQ(Lire(), Dico + "ZYTHUM;2\r\n");
