@@ -24,8 +24,8 @@
 #include <memory>
 
 #include "game/Hasard.h"
-#include "ui/Apparence.h"
-#include "ui/TPrincipale.h"
+#include "ui/apparence/Apparence.h"
+#include "ui/fenetre/TPrincipale.h"
 
 namespace {
 

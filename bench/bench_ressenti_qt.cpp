@@ -41,8 +41,8 @@
 
 #include "dictionary/Dictionnaire.h"
 #include "game/Hasard.h"
-#include "ui/Apparence.h"
-#include "ui/TPrincipale.h"
+#include "ui/apparence/Apparence.h"
+#include "ui/fenetre/TPrincipale.h"
 
 using lexoba::ui::TPrincipale;
 

@@ -9,7 +9,7 @@ PAQUETS=(
   qt6-base-dev qt6-base-dev-tools qt6-base-private-dev qt6-multimedia-dev qt6-svg-dev
   qt6-translations-l10n libqt6svg6 qt6-qpa-plugins libgl-dev libxcb1-dev
   fonts-liberation fonts-liberation2 fonts-dejavu-core
-  clang libclang-rt-14-dev clang-format git
+  clang libclang-rt-14-dev clang-format git ccache
   dpkg-dev file desktop-file-utils appstream
   hunspell hunspell-fr-comprehensive python3
 )

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "ui/TPrincipale.h"
+#include "ui/fenetre/TPrincipale.h"
 
 namespace lexoba::essai {
 

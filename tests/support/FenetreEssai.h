@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "ui/TPrincipale.h"
+#include "ui/fenetre/TPrincipale.h"
 
 namespace lexoba::essai {
 

@@ -19,9 +19,9 @@
 #include <cstdio>
 #include <string>
 
-#include "ui/Lancement.h"
-#include "ui/PartieUnique.h"
-#include "ui/TPrincipale.h"
+#include "ui/demarrage/Lancement.h"
+#include "ui/demarrage/PartieUnique.h"
+#include "ui/fenetre/TPrincipale.h"
 
 namespace {
 

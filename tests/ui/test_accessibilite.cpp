@@ -19,8 +19,8 @@
 #include "tests/support/FenetreEssai.h"
 #include "tests/support/HasardImpose.h"
 #include "tests/support/Modales.h"
-#include "ui/Annonceur.h"
-#include "ui/Apparence.h"
+#include "ui/voix/Accessibilite.h"
+#include "ui/voix/Annonceur.h"
 
 using namespace lexoba::essai;
 
@@ -183,7 +183,7 @@ TEST_F(Accessibilite, UnTourAuClavierContreOrdySansSon) {
 // Texts a few milliseconds apart, over several passes of the event loop, are said as one
 // announcement: a screen reader that reads the name late still hears each of them, in order.
 TEST(Annonceur, RassembleLesTextesProchesEnUneAnnonce) {
-    lexoba::ui::PreparerApplication();  // the announcer's accessible role and name
+    lexoba::ui::InstallerAccessibilite();  // the announcer's accessible role and name
     QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
     QAccessible::installUpdateHandler(Ecouter);
     Ecoute e;

@@ -27,9 +27,9 @@
 
 #include "dictionary/Dictionnaire.h"
 #include "tests/support/Modales.h"
-#include "ui/TAjouter.h"
-#include "ui/TApropos.h"
-#include "ui/TSaisieNoms.h"
+#include "ui/dialogues/TAjouter.h"
+#include "ui/dialogues/TApropos.h"
+#include "ui/dialogues/TSaisieNoms.h"
 
 using lexoba::ui::TAjouter;
 using lexoba::ui::TApropos;

@@ -31,7 +31,7 @@
 #include "game/Hasard.h"
 #include "tests/support/FenetreEssai.h"
 #include "tests/support/Modales.h"
-#include "ui/TPrincipale.h"
+#include "ui/fenetre/TPrincipale.h"
 
 using lexoba::essai::Cliquer;
 using lexoba::essai::FenetreEssai;

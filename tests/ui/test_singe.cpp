@@ -34,7 +34,7 @@
 #include "tests/support/EcartEtats.h"
 #include "tests/support/FenetreEssai.h"
 #include "tests/support/Modales.h"
-#include "ui/TexteWindows1252.h"
+#include "ui/apparence/TexteWindows1252.h"
 
 using namespace lexoba::essai;
 

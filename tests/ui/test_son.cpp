@@ -8,7 +8,7 @@
 #include <QMediaDevices>
 #include <QTimer>
 
-#include "ui/Son.h"
+#include "ui/voix/Son.h"
 
 using lexoba::ui::Son;
 

@@ -1,0 +1,22 @@
+cmake_minimum_required(VERSION 3.25)
+# Run by lexoba_inclusions_permises: fails when one of FICHIERS includes, between quotes, a
+# header of the project whose folder is not in PERMIS; writes TEMOIN when every include is allowed.
+set(fautes "")
+foreach(f IN LISTS FICHIERS)
+  file(STRINGS "${f}" lignes REGEX "^[ \t]*#[ \t]*include[ \t]+\"")
+  foreach(l IN LISTS lignes)
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]+\"([^\"]+)\".*$" "\\1" entete "${l}")
+    cmake_path(GET entete PARENT_PATH dossierEntete)
+    if(dossierEntete STREQUAL "" OR NOT EXISTS "${RACINE}/${entete}")
+      continue()  # a header beside the source, or a generated one
+    endif()
+    if(NOT dossierEntete IN_LIST PERMIS)
+      cmake_path(RELATIVE_PATH f BASE_DIRECTORY "${RACINE}" OUTPUT_VARIABLE source)
+      string(APPEND fautes "\n  ${source} inclut ${entete}")
+    endif()
+  endforeach()
+endforeach()
+if(fautes)
+  message(FATAL_ERROR "Inclusion contre l'ordre des dossiers (permis : ${PERMIS}) :${fautes}")
+endif()
+file(TOUCH "${TEMOIN}")

@@ -1,0 +1,77 @@
+#include "ui/demarrage/Lancement.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QScreen>
+#include <QTranslator>
+#include <chrono>
+
+#include "dictionary/FichierDico.h"
+#include "ui/apparence/Apparence.h"
+#include "ui/demarrage/PartieUnique.h"
+#include "ui/demarrage/SignauxArret.h"
+#include "ui/fenetre/TPrincipale.h"
+#include "ui/voix/Accessibilite.h"
+
+namespace lexoba::ui {
+
+int LancerLexoba(int& argc, char** argv,
+                 const std::function<void(TPrincipale&, PartieUnique&)>& pilote) {
+    const auto debut = std::filesystem::file_time_type::clock::now();
+    QApplication app(argc, argv);
+    // No display name: Qt would append it to every window title, and the titles are the
+    // dialogs' own captions.
+    QApplication::setApplicationName(QStringLiteral("LEXOBA98"));
+    // Ties the window to its menu entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.lexoba98.Lexoba98"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/lexoba98.svg")));
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+
+    // French texts for Qt's own dialogs and buttons.
+    QTranslator traduction;
+    if (traduction.load(QStringLiteral("qtbase_fr"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&traduction);
+
+    PreparerApplication();
+    InstallerAccessibilite();
+
+    // One game per player folder: a second copy brings the first to the front and ends.
+    PartieUnique unique(QDir::currentPath());
+    switch (unique.Prendre()) {
+        case PartieUnique::Issue::DejaOuverte:
+            return 0;
+        case PartieUnique::Issue::Occupee:
+            MessageLexoba(nullptr,
+                          QStringLiteral("Le dossier du joueur est utilisé par un autre programme "
+                                         "LEXOBA98 qui ne répond pas.\rFermez-le, puis relancez "
+                                         "le jeu.\rDossier : ") +
+                              QDir::currentPath());
+            return 1;
+        case PartieUnique::Issue::Seule:
+            // Under the lock, no other game writes here: new files of saves that a killed game
+            // left behind can go.
+            SupprimerTemporairesAnciens("DICO.TXT", debut);
+            break;
+        case PartieUnique::Issue::SansVerrou:
+            break;
+    }
+
+    // The window creates the dialogs; its first showing loads the dictionary and greets.
+    TPrincipale principale;
+    QObject::connect(&unique, &PartieUnique::premierPlanDemande, &principale,
+                     &TPrincipale::PremierPlan);
+    // A shutdown, a lost terminal or Ctrl+C quits as "Quitter" does, without its questions.
+    SignauxArret signaux([&principale] { principale.ArretDemande(); });
+    if (pilote) pilote(principale, unique);
+    // Covers the screen even where no window manager applies the maximised state.
+    if (const QScreen* ecran = QGuiApplication::primaryScreen())
+        principale.setGeometry(ecran->availableGeometry());
+    principale.showMaximized();
+    return app.exec();
+}
+
+}  // namespace lexoba::ui

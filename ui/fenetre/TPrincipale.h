@@ -1,0 +1,176 @@
+#pragma once
+
+#include <QTimer>
+#include <QWidget>
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "game/Clavier.h"
+#include "game/Ecran.h"
+#include "game/Hasard.h"
+#include "game/Partie.h"
+#include "ui/apparence/Echelle.h"
+
+class QFrame;
+class QLabel;
+class QPushButton;
+class QStatusBar;
+class QToolButton;
+
+namespace lexoba::ui {
+
+class Annonceur;
+class FermetureRetenue;
+class PanneauBilan;
+class Son;
+class TAjouter;
+class TApropos;
+class TSaisieNoms;
+class ZoneJeu;
+
+// The window's arrangement: the scale of the layout, and whether the review goes right of the
+// game area (or below it).
+struct Cadrage {
+    double k;
+    bool bilanADroite;
+};
+// The largest scale, in steps of 1/8 and never below 1, at which the game area and the review
+// fit a client area of this size, the review on the right or below, whichever gives the larger.
+Cadrage Cadrer(QSize client);
+
+// The main window: a view of the game's state (Partie), which it refreshes after every change,
+// and the screen the game asks for messages, dialogs, sounds and pending events. It owns the two
+// timers and forwards their ticks, and every click, to the game; it holds no rule of its own.
+class TPrincipale : public QWidget, public lexoba::Ecran {
+    Q_OBJECT
+public:
+    // fichierDico and hasard let tests use a dictionary of their own and a fixed draw.
+    explicit TPrincipale(std::filesystem::path fichierDico = "DICO.TXT",
+                         lexoba::Hasard* hasard = nullptr, QWidget* parent = nullptr);
+    ~TPrincipale() override;
+
+    lexoba::Partie& Jeu() { return partie_; }
+
+    // The system asks the program to end (SIGTERM, SIGHUP, SIGINT): the quit of "Quitter"
+    // without its questions. A pending change of the dictionary is written, the farewell and
+    // the about box are left out, any open box or turn is cut short, and the code is 0.
+    void ArretDemande();
+    // Another copy of the game was started on this player folder: this window comes to the
+    // front, with the box or dialog open on it.
+    void PremierPlan();
+
+    // The layout's scale: it fills the window at start, and follows its size (Ctrl+0 switches
+    // between that and scale 1); a scale of one's own (Ctrl+plus, Ctrl+minus) stays whatever the
+    // window's size, within 1 and what the window holds.
+    double K() const;
+    void FixerEchelle(double k);
+    void AjusterALaFenetre();
+
+    // For tests only: faster timers, and the colour depth the screen is said to have. Faster
+    // timers shorten the time the computer's words stay in view alike (one tick, at most 1 s).
+    void ReglerIntervalles(int tempoMs, int tempoAffMs);
+    // For tests only: how long each of the computer's words stays in view (1000 ms).
+    void ReglerPauseOrdy(int ms) { pauseOrdyMs_ = ms; }
+    void ReglerProfondeurCouleurs(int bits) { profondeurForcee_ = bits; }
+
+    // lexoba::Ecran
+    void Message(const std::string& texte) override;
+    bool Question(const std::string& texte) override;
+    lexoba::ChoixEchecEnregistrement EchecEnregistrement(const std::string& texte) override;
+    bool ReessayerEnregistrement(const std::string& texte) override;
+    void OuvrirEditeurDico() override;
+    lexoba::ChoixJoueurs SaisirNoms() override;
+    void JouerSon(const std::string& nom, bool asynchrone) override;
+    void TraiterMessages() override;
+    void AttendreMessages() override;
+    void MontrerMotOrdy(const std::function<bool()>& assez) override;
+    void Curseur(bool sablier) override;
+    void EtatChange() override;
+    void Signaler(const lexoba::Evenement& evenement) override;
+
+protected:
+    // Ends the program with this code once the current handler has returned.
+    virtual void Terminer(int code);
+
+    void paintEvent(QPaintEvent* ev) override;
+    void resizeEvent(QResizeEvent* ev) override;
+    void closeEvent(QCloseEvent* ev) override;
+    void keyPressEvent(QKeyEvent* ev) override;
+    bool eventFilter(QObject* objet, QEvent* ev) override;
+
+private:
+    // What the first paint does not need, made right after it or when first asked for: the
+    // dialogs and the sound player.
+    void ApresPremierDessin();
+    TAjouter& Ajouter();
+    TSaisieNoms& SaisieNoms();
+    TApropos& Apropos();
+    Son& Sons();
+
+    // One builder per part of the window; the game area builds its own.
+    void CreerBarreOutils();
+    void CreerBarreEtat();
+    void CreerRaccourcis();
+    // The scale applied to every control, then the review's place: right of the game area, or
+    // below it on a narrow screen.
+    void MettreAEchelle();
+    void PlacerBilan();
+    double KMax() const;
+    static QFont PoliceFenetre(double k);
+    // A key, acted on as the matching mouse action when the game's state lets it act.
+    void Clavier(lexoba::Touche touche, char lettre = 0);
+    // Said by screen readers (UTF-8); nothing for an empty text.
+    void Annoncer(const std::string& texte);
+    void Actualiser();
+    void FormActivate();
+    void BtQuitterClick();
+    void BtAjoutClick();
+    bool FermeturePossible() const;
+    void FermerMaintenant();
+    void Fin(int code);
+
+    std::unique_ptr<lexoba::Hasard> hasardHorloge_;
+    lexoba::Partie partie_;
+
+    QTimer tempo_;
+    QTimer tempoAff_;
+    QTimer fermeture_;  // retries a close request that came while a turn could not be cut
+    std::unique_ptr<FermetureRetenue> fermetureRetenue_;
+
+    TSaisieNoms* saisieNoms_ = nullptr;
+    TAjouter* ajouter_ = nullptr;
+    TApropos* apropos_ = nullptr;
+    Son* son_ = nullptr;
+
+    QFrame* panel_ = nullptr;
+    QStatusBar* statusBar_ = nullptr;
+    QToolButton* btNouvelle_ = nullptr;
+    QToolButton* btFacile_ = nullptr;
+    QToolButton* btNormal_ = nullptr;
+    QToolButton* btDifficile_ = nullptr;
+    QToolButton* btAjout_ = nullptr;
+    QToolButton* btSon_ = nullptr;
+    QToolButton* btPasSon_ = nullptr;
+    QToolButton* btScore_ = nullptr;
+    QToolButton* btAide_ = nullptr;
+    QLabel* labNiveau_ = nullptr;
+    QPushButton* btQuitter_ = nullptr;
+
+    ZoneJeu* zone_ = nullptr;
+    Annonceur* annonceur_ = nullptr;
+    Echelle echelleBarres_;  // the toolbar and the status bar at scale 1
+    bool ajuste_ = true;     // the scale follows the window's size
+    double kFixe_ = 1;
+    bool bilanADroite_ = true;
+    PanneauBilan* panelBilan_ = nullptr;
+
+    int pauseOrdyMs_ = 1000;
+    std::optional<int> profondeurForcee_;
+    bool dessine_ = false;         // the window has been painted once
+    bool active_ = false;          // the start-up steps have run
+    bool curseurSablier_ = false;  // an override cursor is set
+    bool termine_ = false;
+};
+
+}  // namespace lexoba::ui

@@ -1,0 +1,299 @@
+#include "ui/fenetre/ZoneJeu.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QSlider>
+
+#include "game/Partie.h"
+#include "ui/apparence/Apparence.h"
+#include "ui/apparence/TexteWindows1252.h"
+#include "ui/controles/BarreDuree.h"
+#include "ui/controles/Etiquette.h"
+#include "ui/controles/Sablier.h"
+
+namespace lexoba::ui {
+
+namespace {
+
+// The players' names, and the room each has before the control on its right: the total's edit
+// box for the scores, "Scores" for the active player.
+QFont PoliceNom() { return Police(Tnr, 19); }
+QFont PoliceJoueurActif() { return Police(Tnr, 21, false, true); }
+constexpr int LargeurNom = 168 - 16 - 4;
+constexpr int LargeurJoueurActif = 464 - 248 - 8;
+
+// Shows a name in its place and font when it fits in `largeur` pixels; a longer one (up to 15
+// wide capitals) is drawn smaller, down to 13 pixels, and elided past that, on the same line,
+// with the whole name as its hint. All figures are at scale 1 and take k.
+void AjusterNom(QLabel* l, const QString& nom, double k, const QFont& base, int largeurBase) {
+    // Set again only when it changes: screen readers hear of every change.
+    if (l->accessibleName() == nom && l->property("echelleNom").toDouble() == k) return;
+    l->setProperty("echelleNom", k);
+    const QFont police = PoliceA(k, base);
+    const int largeur = Mesure(k, largeurBase);
+    const int plusPetite = Mesure(k, 13);
+    QFont f = police;
+    while (f.pixelSize() > plusPetite && QFontMetrics(f).horizontalAdvance(nom) > largeur)
+        f.setPixelSize(f.pixelSize() - 1);
+    const QFontMetrics fm(f);
+    const QString texte = fm.elidedText(nom, Qt::ElideRight, largeur);
+    l->setFont(f);
+    l->setText(texte);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    l->resize(fm.horizontalAdvance(texte), QFontMetrics(police).height());
+    l->setToolTip(f == police ? QString() : nom);
+    l->setAccessibleName(nom);
+}
+
+// A total's text, and its name for screen readers, each set when it changes.
+void MontrerTotal(QLineEdit* t, int joueur, const QString& nom, int total) {
+    const QString texte = QString::number(total);
+    if (t->text() != texte) t->setText(texte);
+    const QString n = nom.isEmpty() ? QStringLiteral("Total du joueur %1").arg(joueur)
+                                    : QStringLiteral("Total de %1").arg(nom);
+    if (t->accessibleName() != n) t->setAccessibleName(n);
+}
+
+}  // namespace
+
+ZoneJeu::ZoneJeu(lexoba::Partie& partie, QWidget* parent) : QWidget(parent), partie_(partie) {
+    setObjectName(QStringLiteral("ZoneJeu"));
+    resize(TailleBase);
+    CreerPlateau();
+    CreerComposition();
+    CreerGrille();
+    CreerScores();
+    CreerSablier();
+    CreerDureeReflexion();
+    echelle_.RetenirTout(this);
+}
+
+void ZoneJeu::ChangerEchelle(double k) {
+    if (k != echelle_.K()) echelle_.Appliquer(k);
+}
+
+void ZoneJeu::CreerPlateau() {
+    panelTirage_ = Panneau(this, QStringLiteral("PanelTirage"), QRect(64, 64, 505, 57),
+                           QFrame::Panel | QFrame::Sunken, 3, Argent);
+    labSuper_ =
+        Nomme(new QLabel(QStringLiteral("SUPER BONUS"), panelTirage_), QStringLiteral("LabSuper"));
+    labSuper_->setGeometry(144, 7, 219, 36);
+    labSuper_->setFont(Police(Tnr, 32, true, true));
+    Couleurs(labSuper_, Citron);
+    labSuper_->hide();
+    // The letters are created after "SUPER BONUS", so they lie above it.
+    const QColor fondLettre = QApplication::palette().color(QPalette::ToolTipBase);
+    for (int i = 1; i <= 15; ++i) {
+        auto* l = Nomme(new Etiquette(QStringLiteral("A"), panelTirage_),
+                        QStringLiteral("Lettre%1").arg(i));
+        l->setGeometry(16 + 32 * (i - 1), 6, 22, 41);
+        l->setFixedSize(22, 41);
+        l->setFont(Police(Courier, 37, true));
+        l->setAlignment(Qt::AlignCenter);
+        Couleurs(l, Rouge, fondLettre);
+        l->hide();
+        connect(l, &Etiquette::clic, this, [this, i, l] {
+            if (l->isVisible() && panelTirage_->isEnabled()) partie_.LettreClick(i);
+        });
+        lettres_[i] = l;
+    }
+}
+
+void ZoneJeu::CreerComposition() {
+    Libelle(this, QStringLiteral("Label2"), QStringLiteral("Composition du mot:"), {24, 160},
+            Police(Tnr, 21, false, true), Noir);
+    panelMot_ = Panneau(this, QStringLiteral("PanelMot"), QRect(216, 152, 241, 41),
+                        QFrame::Panel | QFrame::Sunken, 1, Argent);
+    labComposition_ = Libelle<Etiquette>(panelMot_, QStringLiteral("LabComposition"), QString(),
+                                         {16, 8}, Police(Tnr, 21), Rouge);
+    connect(labComposition_, &Etiquette::doubleClic, this, [this] {
+        if (panelMot_->isEnabled()) partie_.LabCompositionDblClick();
+    });
+
+    btValidation_ =
+        Nomme(new QPushButton(QStringLiteral("Validation"), this), QStringLiteral("BtValidation"));
+    btValidation_->setGeometry(472, 152, 113, 41);
+    btValidation_->setToolTip(QStringLiteral("Passer au mot suivant..."));
+    btValidation_->setFont(Police(Tnr, 19));
+    btValidation_->setIcon(Icone(QStringLiteral("valider"), true));
+    btValidation_->setIconSize(QSize(24, 24));
+    btValidation_->setDefault(true);
+    CouleursBouton(btValidation_, Bleu, Argent);
+    connect(btValidation_, &QPushButton::clicked, this, [this] {
+        if (btValidation_->isEnabled()) partie_.BtValidationClick();
+    });
+
+    joueurActif_ = Libelle(this, QStringLiteral("JoueurActif"), QStringLiteral("Joueur 1"),
+                           {248, 208}, PoliceJoueurActif(), Blanc);
+    btSuivant_ =
+        Nomme(new QPushButton(QStringLiteral("Au Suivant..."), this), QStringLiteral("BtSuivant"));
+    btSuivant_->setGeometry(248, 232, 124, 25);
+    btSuivant_->setFont(Police(Tnr, 19));
+    CouleursBouton(btSuivant_, Noir, Argent);
+    connect(btSuivant_, &QPushButton::clicked, this, [this] {
+        if (btSuivant_->isEnabled()) partie_.BtSuivantClick();
+    });
+}
+
+void ZoneJeu::CreerGrille() {
+    panelMots_ = Panneau(this, QStringLiteral("PanelMots"), QRect(16, 208, 201, 233), QFrame::Box,
+                         1, Bordeaux);
+    for (int k = 1; k <= 5; ++k) {
+        labMots_[k] = Libelle<Etiquette>(panelMots_, QStringLiteral("LabMot%1").arg(k), QString(),
+                                         {16, 24 + 40 * (k - 1)}, Police(Tnr, 19), Jaune);
+        connect(labMots_[k], &Etiquette::doubleClic, this, [this, k] {
+            if (panelMots_->isEnabled()) partie_.LabMotDblClick(k);
+        });
+        // The second one is spelt so in the layout.
+        labBonus_[k] =
+            Nomme(new QLabel(QStringLiteral("BONUS"), panelMots_),
+                  k == 2 ? QStringLiteral("Labbonus2") : QStringLiteral("LabBonus%1").arg(k));
+        labBonus_[k]->setGeometry(73, 8 + 40 * (k - 1), 44, 15);
+        labBonus_[k]->setFont(Police(Tnr, 13, true));
+        Couleurs(labBonus_[k], Citron);
+        labBonus_[k]->hide();
+    }
+}
+
+void ZoneJeu::CreerScores() {
+    Libelle(this, QStringLiteral("Label1"), QStringLiteral("Scores"), {464, 224},
+            Police(Tnr, 29, false, true), Jaune);
+    // Disabled, so that nothing in it takes the focus.
+    panelScores_ = Panneau(this, QStringLiteral("PanelScores"), QRect(392, 256, 225, 89),
+                           QFrame::Panel | QFrame::Sunken, 1, Sarcelle);
+    panelScores_->setEnabled(false);
+    nomJoueur1_ = Libelle(panelScores_, QStringLiteral("NomJoueur1"), QStringLiteral("Joueur 1"),
+                          {16, 16}, PoliceNom(), Noir);
+    nomJoueur2_ = Libelle(panelScores_, QStringLiteral("NomJoueur2"), QStringLiteral("Joueur 2"),
+                          {16, 48}, PoliceNom(), Noir);
+    auto total = [this](const QString& nom, int y) {
+        auto* t = Nomme(new QLineEdit(QStringLiteral("0"), panelScores_), nom);
+        t->setGeometry(168, y, 41, 27);
+        t->setReadOnly(true);
+        t->setFont(Police(Tnr, 16, true));
+        Couleurs(t, Rouge, Blanc);
+        return t;
+    };
+    totalJoueur1_ = total(QStringLiteral("TotalJoueur1"), 12);
+    totalJoueur2_ = total(QStringLiteral("TotalJoueur2"), 48);
+}
+
+void ZoneJeu::CreerSablier() {
+    panelFilm_ = Panneau(this, QStringLiteral("PanelFilm"), QRect(248, 256, 124, 185),
+                         QFrame::Panel | QFrame::Sunken, 1, Argent);
+    imaSablier_ = Nomme(new Sablier(panelFilm_), QStringLiteral("ImaSablier"));
+    imaSablier_->move(1, 1);
+    imaSablier_->setEnabled(false);
+    imaSablier_->setToolTip(QStringLiteral(
+        "Double-cliquez sur le sablier, ou appuyez sur Ctrl+Entrée, pour finir votre tour"));
+    connect(imaSablier_, &Sablier::doubleClic, this, [this] {
+        if (imaSablier_->isEnabled()) partie_.ImaSablierDblClick();
+    });
+    // Over the upper bulb, created after the hourglass so that it lies above it; it takes its
+    // own clicks, so a double-click on the number does not reach the hourglass.
+    labTempo_ = Libelle<Etiquette>(panelFilm_, QStringLiteral("LabTempo"), QStringLiteral("0"),
+                                   {54, 30}, Police(Tnr, 24, false, true), Rouge);
+}
+
+void ZoneJeu::CreerDureeReflexion() {
+    Libelle(this, QStringLiteral("Label6"), QStringLiteral("Temps de réflexion"), {432, 360},
+            Police(Tnr, 19, true, true), Marine);
+    dureeReflexion_ = Nomme(new BarreDuree(Qt::Horizontal, this), QStringLiteral("DureeReflexion"));
+    dureeReflexion_->setGeometry(432, 392, 153, 33);
+    dureeReflexion_->setRange(lexoba::DureeMin, lexoba::DureeMax);
+    dureeReflexion_->setValue(lexoba::DureeMin);
+    dureeReflexion_->setSingleStep(lexoba::PasDuree);
+    dureeReflexion_->setPageStep(lexoba::PasDuree);
+    dureeReflexion_->setTickPosition(QSlider::TicksBelow);
+    dureeReflexion_->setTickInterval(lexoba::PasDuree);
+    dureeReflexion_->setToolTip(QStringLiteral("Durée de réflexion..."));
+    dureeReflexion_->setAccessibleName(QStringLiteral("Temps de réflexion"));
+    // Raised only by the user: positions set from the game's state are set under a blocker.
+    connect(dureeReflexion_, &QSlider::valueChanged, this,
+            [this](int position) { partie_.DureeReflexionChange(position); });
+    const struct {
+        const char* nom;
+        const char* texte;
+        int x;
+    } reperes[] = {{"Label3", "60", 440}, {"Label5", "120", 496}, {"Label4", "180 sec.", 560}};
+    for (const auto& r : reperes)
+        Libelle(this, QString::fromLatin1(r.nom), QString::fromLatin1(r.texte), {r.x, 424},
+                Police(Tnr, 16, true), Blanc);
+}
+
+void ZoneJeu::PrendreLettre(int i) {
+    if (lettres_[i]->isVisible() && panelTirage_->isEnabled()) partie_.LettreClick(i);
+}
+
+void ZoneJeu::RendreLettre() {
+    if (panelMot_->isEnabled()) partie_.LabCompositionDblClick();
+}
+
+void ZoneJeu::Valider() { btValidation_->click(); }
+
+void ZoneJeu::AuSuivant() { btSuivant_->click(); }
+
+void ZoneJeu::FinirTour() {
+    if (imaSablier_->isEnabled()) partie_.ImaSablierDblClick();
+}
+
+void ZoneJeu::ChangerDuree(int sens) {
+    if (dureeReflexion_->isEnabled())
+        dureeReflexion_->triggerAction(sens > 0 ? QAbstractSlider::SliderSingleStepAdd
+                                                : QAbstractSlider::SliderSingleStepSub);
+}
+
+void ZoneJeu::ColorerDureeReflexion() {
+    // Navy behind the bar, light tick marks on it.
+    QPalette fond = dureeReflexion_->palette();
+    fond.setColor(QPalette::Window, Marine);
+    fond.setColor(QPalette::WindowText, Blanc);
+    fond.setColor(QPalette::Text, Blanc);
+    dureeReflexion_->setPalette(fond);
+    dureeReflexion_->setAutoFillBackground(true);
+}
+
+void ZoneJeu::Actualiser(const lexoba::EtatPartie& e) {
+    panelTirage_->setEnabled(e.PanelTirageActif);
+    for (int i = 1; i <= 15; ++i) {
+        lettres_[i]->setText(DepuisWindows1252(e.Lettres[i]));
+        lettres_[i]->setVisible(e.LettreVisible[i]);
+    }
+    labSuper_->setVisible(e.LabSuper);
+
+    panelMot_->setEnabled(e.PanelMotActif);
+    Ajuster(labComposition_, DepuisWindows1252(e.LabComposition));
+    panelMots_->setEnabled(e.PanelMotsActif);
+    for (int k = 1; k <= 5; ++k) {
+        Ajuster(labMots_[k], DepuisWindows1252(e.LabMot[k]));
+        labBonus_[k]->setVisible(e.LabBonus[k]);
+    }
+
+    btValidation_->setEnabled(e.BtValidationActif);
+    btSuivant_->setEnabled(e.BtSuivantActif);
+    const double k = echelle_.K();
+    AjusterNom(joueurActif_, DepuisWindows1252(e.JoueurActif), k, PoliceJoueurActif(),
+               LargeurJoueurActif);
+    AjusterNom(nomJoueur1_, DepuisWindows1252(e.NomJoueur1), k, PoliceNom(), LargeurNom);
+    AjusterNom(nomJoueur2_, DepuisWindows1252(e.NomJoueur2), k, PoliceNom(), LargeurNom);
+    MontrerTotal(totalJoueur1_, 1, DepuisWindows1252(e.NomJoueur1), e.TotalJoueur1);
+    MontrerTotal(totalJoueur2_, 2, DepuisWindows1252(e.NomJoueur2), e.TotalJoueur2);
+
+    Ajuster(labTempo_, DepuisWindows1252(e.LabTempo));
+    imaSablier_->MontrerImage(e.ImageSablier);
+    imaSablier_->MontrerTemps(std::atoi(e.LabTempo.c_str()), e.TempsReflexion);
+    imaSablier_->setEnabled(e.ImaSablierActif);
+
+    dureeReflexion_->setEnabled(e.DureeReflexionActif);
+    if (dureeReflexion_->value() != e.DureeReflexion) {
+        const QSignalBlocker bloque(dureeReflexion_);
+        dureeReflexion_->setValue(e.DureeReflexion);
+    }
+}
+
+}  // namespace lexoba::ui

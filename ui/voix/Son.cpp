@@ -1,0 +1,101 @@
+#include "ui/voix/Son.h"
+
+#include <QAudioDevice>
+#include <QEventLoop>
+#include <QFile>
+#include <QMediaDevices>
+#include <QSoundEffect>
+#include <QTimer>
+#include <QUrl>
+#include <QtEndian>
+
+namespace lexoba::ui {
+
+namespace {
+
+// Time given to the player beyond the sound's own length before a synchronous play returns.
+constexpr int MargeMs = 50;
+
+quint32 Lire32(const char* p) { return qFromLittleEndian<quint32>(p); }
+quint16 Lire16(const char* p) { return qFromLittleEndian<quint16>(p); }
+
+}  // namespace
+
+Son::Son(QObject* parent)
+    : QObject(parent),
+      effet_(new QSoundEffect(this)),
+      sortieAudio_([] { return !QMediaDevices::audioOutputs().isEmpty(); }) {}
+
+Son::~Son() { effet_->stop(); }
+
+void Son::DefinirSortieAudio(std::function<bool()> presente) { sortieAudio_ = std::move(presente); }
+
+Son::EnTeteWav Son::LireEnTete(const QByteArray& wav) {
+    EnTeteWav e;
+    const char* d = wav.constData();
+    const qint64 taille = wav.size();
+    if (taille < 12 || wav.left(4) != "RIFF" || wav.mid(8, 4) != "WAVE") return e;
+    bool fmtLu = false;
+    bool dataLu = false;
+    // Chunks follow one another, each padded to an even size.
+    for (qint64 pos = 12; pos + 8 <= taille && !(fmtLu && dataLu);) {
+        const QByteArray id = wav.mid(pos, 4);
+        const qint64 longueur = Lire32(d + pos + 4);
+        const qint64 debut = pos + 8;
+        if (id == "fmt ") {
+            if (longueur < 16 || debut + 16 > taille) return e;
+            e.format = Lire16(d + debut);
+            e.canaux = Lire16(d + debut + 2);
+            e.frequence = static_cast<int>(Lire32(d + debut + 4));
+            e.octetsParSeconde = static_cast<int>(Lire32(d + debut + 8));
+            e.bitsParEchantillon = Lire16(d + debut + 14);
+            fmtLu = true;
+        } else if (id == "data") {
+            // A truncated file plays what it holds.
+            e.octetsDonnees = qMin(longueur, taille - debut);
+            dataLu = true;
+        }
+        pos = debut + longueur + (longueur & 1);
+    }
+    e.valide = fmtLu && dataLu && e.octetsParSeconde > 0;
+    return e;
+}
+
+int Son::DureeMs(const QByteArray& wav) {
+    const EnTeteWav e = LireEnTete(wav);
+    if (!e.valide) return 0;
+    return static_cast<int>((e.octetsDonnees * 1000 + e.octetsParSeconde / 2) / e.octetsParSeconde);
+}
+
+int Son::DureeEnCache(const QString& nom) {
+    auto it = durees_.constFind(nom);
+    if (it != durees_.constEnd()) return *it;
+    QFile fichier(QStringLiteral(":/sons/%1.wav").arg(nom));
+    const int duree = fichier.open(QIODevice::ReadOnly) ? DureeMs(fichier.readAll()) : 0;
+    durees_.insert(nom, duree);
+    return duree;
+}
+
+void Son::JouerSon(const QString& nom, bool asynchrone) {
+    const int duree = DureeEnCache(nom);
+    if (duree == 0 || !sortieAudio_()) return;
+
+    effet_->stop();
+    effet_->setSource(QUrl(QStringLiteral("qrc:/sons/%1.wav").arg(nom)));
+    effet_->play();
+    if (asynchrone || effet_->status() == QSoundEffect::Error) return;
+
+    // The player's own end signal comes late or never on some systems: wait for the sound's
+    // length instead. Timers and repaints go on meanwhile; clicks and keys wait until after.
+    QEventLoop attente;
+    QTimer fin;
+    fin.setSingleShot(true);
+    connect(&fin, &QTimer::timeout, &attente, &QEventLoop::quit);
+    connect(effet_, &QSoundEffect::statusChanged, &attente, [this, &attente] {
+        if (effet_->status() == QSoundEffect::Error) attente.quit();
+    });
+    fin.start(duree + MargeMs);
+    attente.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
+}  // namespace lexoba::ui
