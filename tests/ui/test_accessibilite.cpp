@@ -21,6 +21,7 @@
 #include "tests/support/Modales.h"
 #include "ui/voix/Accessibilite.h"
 #include "ui/voix/Annonceur.h"
+#include "ui/voix/Son.h"
 
 using namespace lexoba::essai;
 
@@ -178,6 +179,19 @@ TEST_F(Accessibilite, UnTourAuClavierContreOrdySansSon) {
     e.changements.clear();
     for (int n = 0; n < 5; ++n) f->EtatChange();
     EXPECT_EQ(e.changements, (std::map<std::string, int>{}));
+}
+
+// With the sound on but no audio output, no recording says the letters: the screen reader does.
+TEST_F(Accessibilite, LesLettresSontDitesQuandAucunEnregistrementNeSEntend) {
+    auto* son = f->findChild<lexoba::ui::Son*>();
+    ASSERT_NE(son, nullptr);
+    son->DefinirSortieAudio([] { return false; });
+    ASSERT_TRUE(Etat().BtSonVisible);
+    QTest::keyClick(f.get(), Qt::Key_N, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Etat().TempoActif; }));
+    Activer();
+    EXPECT_EQ(Prendre(),
+              Q({"E", "A", "U", "S", "R", "N", "I", "O", "L", "T", "B", "C", "D", "P", "E"}));
 }
 
 // Texts a few milliseconds apart, over several passes of the event loop, are said as one

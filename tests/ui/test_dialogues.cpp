@@ -190,12 +190,29 @@ TEST_F(SaisieNoms, LaCaseRemplitEtVideLeDeuxiemeNomEtUneToucheLaDecoche) {
         EXPECT_FALSE(seul->isChecked());
         EXPECT_EQ(j2->text(), QString());
 
-        // The Tab that brings the focus in is released there, and does the same.
+        // A key that only brings the focus in (Tab, Shift+Tab) is released there but is not
+        // typing: the box stays ticked and ORDY stays.
         seul->setChecked(true);
         seul->setFocus();
         QTest::keyPress(seul, Qt::Key_Tab);
         ASSERT_EQ(QApplication::focusWidget(), j2);
         QTest::keyRelease(j2, Qt::Key_Tab);
+        EXPECT_TRUE(seul->isChecked());
+        EXPECT_EQ(j2->text(), QStringLiteral("ORDY"));
+        points->setFocus();
+        QTest::keyPress(points, Qt::Key_Shift);
+        QTest::keyPress(points, Qt::Key_Backtab, Qt::ShiftModifier);
+        ASSERT_EQ(QApplication::focusWidget(), j2);
+        QTest::keyRelease(j2, Qt::Key_Backtab, Qt::ShiftModifier);
+        QTest::keyRelease(j2, Qt::Key_Shift);
+        EXPECT_TRUE(seul->isChecked());
+        // A Tab pressed in the field and released after the focus came back is not typing either.
+        QTest::keyPress(j2, Qt::Key_Tab);
+        j2->setFocus();
+        QTest::keyRelease(j2, Qt::Key_Tab);
+        EXPECT_TRUE(seul->isChecked());
+        // The next key typed there still unticks the box.
+        QTest::keyClick(j2, Qt::Key_B);
         EXPECT_FALSE(seul->isChecked());
         EXPECT_EQ(j2->text(), QString());
 
@@ -490,7 +507,14 @@ TEST_F(Editeur, LesSixCas) {
             ferme = !dlg.isVisible();
             ajoutApres = a->text();
             supApres = s->text();
-            if (dlg.isVisible()) dlg.done(QDialog::Rejected);
+            if (dlg.isVisible()) {
+                // The refused text is selected in its field, so the next word typed replaces it.
+                QLineEdit* champ = c.ajout.isEmpty() && !c.sup.isEmpty() ? s : a;
+                EXPECT_EQ(dlg.focusWidget(), champ);
+                Taper(dlg.focusWidget(), QStringLiteral("maison"));
+                EXPECT_EQ(champ->text(), QStringLiteral("MAISON"));
+                dlg.done(QDialog::Rejected);
+            }
         });
         const int resultat = dlg.exec();
         EXPECT_EQ(repondeur.Prendre(), std::vector<QString>{QString::fromUtf8(c.message)});

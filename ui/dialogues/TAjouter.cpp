@@ -219,7 +219,15 @@ void TAjouter::BtValidationClick() {
         MessageLexoba(this, QString::fromStdString(r.message));
         fermer = r.fermer;
     }
-    if (fermer) accept();
+    if (fermer) {
+        accept();
+        return;
+    }
+    // After a refusal the refused text is selected, so that the next word typed replaces it.
+    QLineEdit* champ =
+        saisieAjout_->text().isEmpty() && !saisieSup_->text().isEmpty() ? saisieSup_ : saisieAjout_;
+    champ->setFocus();
+    champ->selectAll();
 }
 
 void TAjouter::BtAnnulationClick() {

@@ -154,14 +154,21 @@ void TSaisieNoms::keyPressEvent(QKeyEvent* event) {
 void TSaisieNoms::closeEvent(QCloseEvent* event) { event->ignore(); }
 
 bool TSaisieNoms::eventFilter(QObject* objet, QEvent* event) {
-    if (event->type() == QEvent::KeyRelease) {
+    const bool champ = objet == saisieJ1_ || objet == saisieJ2_;
+    if (champ && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
+        enfoncees_.clear();
+    } else if (champ && event->type() == QEvent::KeyPress) {
+        enfoncees_.insert(static_cast<QKeyEvent*>(event)->key());
+    } else if (champ && event->type() == QEvent::KeyRelease) {
         auto* touche = static_cast<QKeyEvent*>(event);
-        // A key held down is released once, as far as the names are concerned.
-        if (!touche->isAutoRepeat()) {
+        // A key held down is released once, as far as the names are concerned. A key pressed
+        // elsewhere (the Tab that brought the focus here) only moved the focus: it is not typing.
+        if (!touche->isAutoRepeat() && enfoncees_.remove(touche->key())) {
             if (objet == saisieJ1_) SaisieJ1KeyUp(touche->key());
             if (objet == saisieJ2_) SaisieJ2KeyUp(touche->key());
         }
-    } else if (event->type() == QEvent::FocusOut && objet == saisieJ1_) {
+    }
+    if (event->type() == QEvent::FocusOut && objet == saisieJ1_) {
         // The focus moving to another control, not the window losing it to a message box.
         const auto raison = static_cast<QFocusEvent*>(event)->reason();
         if (raison != Qt::ActiveWindowFocusReason && raison != Qt::PopupFocusReason) SaisieJ1Exit();

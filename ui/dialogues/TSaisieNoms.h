@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QSet>
 #include <QString>
 
 #include "game/Ecran.h"
@@ -59,6 +60,9 @@ private:
     QPushButton* bitBtn1_ = nullptr;
 
     bool premierAffichage_ = true;
+    // Keys pressed in the name field that has the focus, so that a release counts as typing
+    // there only when its press did too.
+    QSet<int> enfoncees_;
     lexoba::ChampsNoms ouverture_;  // the fields as they were when the dialog last opened
     // Set by any press of OK with a changed name during the current showing.
     bool statistiquesAZero_ = false;

@@ -437,6 +437,14 @@ void TPrincipale::Curseur(bool sablier) {
 void TPrincipale::EtatChange() { Actualiser(); }
 
 void TPrincipale::Signaler(const lexoba::Evenement& evenement) {
+    // A letter whose recording cannot be heard (no audio output) is said by the screen reader.
+    if (const auto* lettre = std::get_if<lexoba::ev::LettreRevelee>(&evenement);
+        lettre && lettre->lue && !Sons().Audible(QString(QLatin1Char(lettre->lettre)))) {
+        auto muette = *lettre;
+        muette.lue = false;
+        Annoncer(lexoba::TexteAnnonce(muette, partie_.Etat()));
+        return;
+    }
     Annoncer(lexoba::TexteAnnonce(evenement, partie_.Etat()));
 }
 

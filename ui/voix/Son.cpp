@@ -76,6 +76,8 @@ int Son::DureeEnCache(const QString& nom) {
     return duree;
 }
 
+bool Son::Audible(const QString& nom) { return DureeEnCache(nom) > 0 && sortieAudio_(); }
+
 void Son::JouerSon(const QString& nom, bool asynchrone) {
     const int duree = DureeEnCache(nom);
     if (duree == 0 || !sortieAudio_()) return;

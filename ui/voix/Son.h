@@ -21,6 +21,8 @@ public:
     ~Son() override;
 
     void JouerSon(const QString& nom, bool asynchrone);
+    // Whether JouerSon would be heard: the recording can be read and an audio output exists.
+    bool Audible(const QString& nom);
 
     // Length in milliseconds of a recording, from its WAV header; 0 when it cannot be read.
     static int DureeMs(const QByteArray& wav);
