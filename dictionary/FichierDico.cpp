@@ -1,14 +1,8 @@
 #include "dictionary/FichierDico.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <string>
-#include <vector>
 
 #include "dictionary/Windows1252.h"
 
@@ -17,7 +11,6 @@ namespace lexoba {
 namespace {
 
 constexpr char CtrlZ = 0x1A;
-constexpr const char* SuffixeTemporaire = ".nouveau-";  // then six characters of mkostemp
 constexpr std::size_t LongueurExtrait = 40;  // characters of a faulty line shown to the player
 
 // The start of a line as UTF-8 for a message: control bytes and the bytes Windows-1252 leaves
@@ -35,76 +28,6 @@ std::string Extrait(std::string_view ligne) {
 }
 
 bool EstChiffre(char c) { return c >= '0' && c <= '9'; }
-
-// Reads an open file from its current offset to its end into octets; false (with the error)
-// when a read fails.
-bool LireTout(int fd, std::string& octets, int& erreur) {
-    struct stat st {};
-    std::size_t taille = 0;
-    if (::fstat(fd, &st) == 0 && st.st_size > 0) taille = static_cast<std::size_t>(st.st_size);
-    // One byte more than announced so that a file grown meanwhile is noticed and read on.
-    octets.resize(taille + 1);
-    std::size_t lus = 0;
-    for (;;) {
-        if (lus == octets.size()) octets.resize(octets.size() * 2);
-        const ssize_t r = ::read(fd, octets.data() + lus, octets.size() - lus);
-        if (r < 0) {
-            if (errno == EINTR) continue;
-            erreur = errno;
-            octets.clear();
-            return false;
-        }
-        if (r == 0) break;
-        lus += static_cast<std::size_t>(r);
-    }
-    octets.resize(lus);
-    return true;
-}
-
-// Reads the whole file; false when it cannot be opened or read.
-bool LireFichier(const std::filesystem::path& chemin, std::string& octets) {
-    const int fd = ::open(chemin.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
-    int erreur = 0;
-    const bool ok = LireTout(fd, octets, erreur);
-    ::close(fd);
-    return ok;
-}
-
-// Notes the error of a step that failed; a failure that left errno at 0 (a writer that stopped
-// without saying why) counts as an input/output error.
-bool Etape(bool reussi, int& erreur) {
-    if (!reussi && erreur == 0) erreur = errno != 0 ? errno : EIO;
-    return reussi;
-}
-
-// Whether the player may write the existing file. access() judges by the real user, which is
-// what matters; but root passes it whatever the mode, so for root the write bit that applies
-// to it as owner, group member or other decides, and a file made read-only stays protected.
-bool EcritureAutorisee(const std::filesystem::path& chemin, const struct stat& st, int& erreur) {
-    if (::geteuid() != 0) {
-        if (::access(chemin.c_str(), W_OK) == 0) return true;
-        erreur = errno;
-        return false;
-    }
-    mode_t bit = S_IWOTH;
-    if (st.st_uid == ::geteuid()) {
-        bit = S_IWUSR;
-    } else {
-        bool membre = st.st_gid == ::getegid();
-        const int n = ::getgroups(0, nullptr);
-        if (!membre && n > 0) {
-            std::vector<gid_t> groupes(static_cast<std::size_t>(n));
-            const int lus = ::getgroups(n, groupes.data());
-            for (int i = 0; i < lus && !membre; ++i)
-                membre = groupes[static_cast<std::size_t>(i)] == st.st_gid;
-        }
-        if (membre) bit = S_IWGRP;
-    }
-    if (st.st_mode & bit) return true;
-    erreur = EACCES;
-    return false;
-}
 
 }  // namespace
 
@@ -171,27 +94,12 @@ FichierDico::Lecture LireOctets(std::string_view octets, Dictionnaire& dico, std
     return FichierDico::Lecture::Ok;
 }
 
-void SupprimerTemporairesAnciens(const std::filesystem::path& chemin,
-                                 std::filesystem::file_time_type avant) {
-    std::filesystem::path dossier = chemin.parent_path();
-    if (dossier.empty()) dossier = ".";
-    const std::string prefixe = chemin.filename().string() + SuffixeTemporaire;
-    std::error_code ec;
-    for (const auto& entree : std::filesystem::directory_iterator(dossier, ec)) {
-        const std::string nom = entree.path().filename().string();
-        // The name mkostemp gives: the prefix and six characters.
-        if (nom.size() != prefixe.size() + 6 || nom.rfind(prefixe, 0) != 0) continue;
-        std::error_code ecFichier;
-        if (!entree.is_regular_file(ecFichier)) continue;
-        const auto quand = entree.last_write_time(ecFichier);
-        if (!ecFichier && quand < avant) std::filesystem::remove(entree.path(), ecFichier);
-    }
-}
-
 FichierDico::Echec ClasserErreur(int erreur) {
     switch (erreur) {
         case ENOSPC:
+#ifdef EDQUOT
         case EDQUOT:
+#endif
             return FichierDico::Echec::Plein;
         case EACCES:
         case EPERM:
@@ -200,22 +108,6 @@ FichierDico::Echec ClasserErreur(int erreur) {
         default:
             return FichierDico::Echec::EntreeSortie;
     }
-}
-
-bool EcrireTout(int fd, std::string_view octets) {
-    while (!octets.empty()) {
-        const ssize_t r = ::write(fd, octets.data(), octets.size());
-        if (r < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        if (r == 0) {
-            errno = EIO;
-            return false;
-        }
-        octets.remove_prefix(static_cast<std::size_t>(r));
-    }
-    return true;
 }
 
 FichierDico::Lecture FichierDico::Lire(Dictionnaire& dico) {
@@ -229,6 +121,13 @@ FichierDico::Lecture FichierDico::Lire(Dictionnaire& dico) {
         return Lecture::Ouverture;
     }
     return LireOctets(octets, dico, reste_, ligneFautive_, raison_);
+}
+
+bool FichierDico::Ecrire(const Dictionnaire& dico) {
+    echec_ = Echec::Aucun;
+    const Enregistrement r =
+        RemplacerFichier(chemin_, Contenu(dico), ecrivainTest_ ? ecrivainTest_ : EcrireTout);
+    return r.reussi || Echouer(r.erreur, r.ancienPerdu);
 }
 
 std::string FichierDico::Contenu(const Dictionnaire& dico) const {
@@ -257,83 +156,6 @@ std::string ContenuDico(const Dictionnaire& dico, std::string_view reste_) {
         reste_.find(CtrlZ) == std::string_view::npos)
         s += "\r\n";
     return s;
-}
-
-bool FichierDico::Ecrire(const Dictionnaire& dico) {
-    echec_ = Echec::Aucun;
-    const std::string contenu = Contenu(dico);
-
-    struct stat st {};
-    const bool existe = ::stat(chemin_.c_str(), &st) == 0;
-    int erreur = 0;
-    if (existe && !EcritureAutorisee(chemin_, st, erreur)) return Echouer(erreur);
-
-    // The new file is written beside the old one and renamed over it only once it is complete
-    // and on disk, so a failure at any step leaves the old file whole.
-    std::string temporaire = chemin_.string() + SuffixeTemporaire + "XXXXXX";
-    const int fd = ::mkostemp(temporaire.data(), O_CLOEXEC);
-    if (fd < 0) {
-        erreur = errno;
-        // A folder that takes no new file may still hold a file the player can write.
-        if ((erreur == EACCES || erreur == EPERM) && existe && S_ISREG(st.st_mode))
-            return EcrireEnPlace(contenu);
-        return Echouer(erreur);
-    }
-
-    // Keep the old file's permissions (mkostemp creates the file readable by its owner only).
-    const mode_t mode = existe ? (st.st_mode & 07777) : 0644;
-    bool ok = Etape(::fchmod(fd, mode) == 0, erreur);
-    ok = ok && Etape(EcrireOctets(fd, contenu), erreur);
-    ok = ok && Etape(::fsync(fd) == 0, erreur);
-    ok = Etape(::close(fd) == 0, erreur) && ok;
-    ok = ok && Etape(::rename(temporaire.c_str(), chemin_.c_str()) == 0, erreur);
-    if (!ok) {
-        ::unlink(temporaire.c_str());
-        return Echouer(erreur);
-    }
-
-    // Make the rename itself durable. The new file is already in place, so a failure here
-    // does not undo the save.
-    std::filesystem::path dossier = chemin_.parent_path();
-    if (dossier.empty()) dossier = ".";
-    const int fdDossier = ::open(dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fdDossier >= 0) {
-        ::fsync(fdDossier);
-        ::close(fdDossier);
-    }
-    return true;
-}
-
-bool FichierDico::EcrireEnPlace(const std::string& contenu) {
-    int erreur = 0;
-    const int fd = ::open(chemin_.c_str(), O_RDWR | O_CLOEXEC);
-    if (fd < 0) return Echouer(errno);
-    std::string ancien;
-    if (!LireTout(fd, ancien, erreur)) {
-        ::close(fd);
-        return Echouer(erreur);
-    }
-
-    bool ok = Etape(::ftruncate(fd, 0) == 0, erreur);
-    ok = ok && Etape(::lseek(fd, 0, SEEK_SET) == 0, erreur);
-    ok = ok && Etape(EcrireOctets(fd, contenu), erreur);
-    ok = ok && Etape(::fsync(fd) == 0, erreur);
-    if (ok) {
-        // fsync has put the bytes on disk: a late error from close changes nothing.
-        ::close(fd);
-        return true;
-    }
-
-    // The old bytes were kept in memory: put them back so that the player's file stays whole.
-    const bool remis = ::ftruncate(fd, 0) == 0 && ::lseek(fd, 0, SEEK_SET) == 0 &&
-                       EcrireTout(fd, ancien) && ::fsync(fd) == 0;
-    ::close(fd);
-    return Echouer(erreur, !remis);
-}
-
-bool FichierDico::EcrireOctets(int fd, std::string_view octets) const {
-    errno = 0;
-    return ecrivainTest_ ? ecrivainTest_(fd, octets) : EcrireTout(fd, octets);
 }
 
 bool FichierDico::Echouer(int erreur, bool ancienPerdu) {

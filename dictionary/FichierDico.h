@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "dictionary/Dictionnaire.h"
+#include "dictionary/SystemeFichiers.h"
 
 namespace lexoba {
 
@@ -37,9 +38,9 @@ public:
         EntreeSortie,  // any other input/output error
     };
 
-    // Writes bytes to the open file descriptor fd, returns false on failure (with errno set).
-    // The default is EcrireTout; tests inject their own to fail at a chosen byte.
-    using Ecrivain = std::function<bool(int fd, std::string_view octets)>;
+    // Writes bytes to the open file (see SystemeFichiers.h). The default is EcrireTout; tests
+    // inject their own to fail at a chosen byte.
+    using Ecrivain = lexoba::Ecrivain;
 
     explicit FichierDico(std::filesystem::path chemin) : chemin_(std::move(chemin)) {}
 
@@ -72,8 +73,6 @@ public:
     const std::filesystem::path& Chemin() const { return chemin_; }
 
 private:
-    bool EcrireEnPlace(const std::string& contenu);
-    bool EcrireOctets(int fd, std::string_view octets) const;
     bool Echouer(int erreur, bool ancienPerdu = false);
 
     std::filesystem::path chemin_;
@@ -84,18 +83,9 @@ private:
     Echec echec_ = Echec::Aucun;
 };
 
-// Removes the new files that saves of `chemin` left behind (a game killed between writing one
-// and renaming it) and that are older than `avant`, the start of the running program. The caller
-// makes sure that no other program saves the same file meanwhile.
-void SupprimerTemporairesAnciens(const std::filesystem::path& chemin,
-                                 std::filesystem::file_time_type avant);
-
 // The kind of a failed save for the system's error number: ENOSPC and EDQUOT are a full disk or
 // quota, EACCES, EPERM and EROFS a protection, anything else an input/output error.
 FichierDico::Echec ClasserErreur(int erreur);
-
-// Writes every byte to fd, going on after short writes; false on any error (a full disk too).
-bool EcrireTout(int fd, std::string_view octets);
 
 // The bytes of the file for a store and the lines kept aside.
 std::string ContenuDico(const Dictionnaire& dico, std::string_view reste);

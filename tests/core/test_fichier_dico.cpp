@@ -524,7 +524,7 @@ TEST_F(FichierDicoTest, EchecEnCoursDEcritureLaisseLAncienFichierIntact) {
         SCOPED_TRACE(n);
         Poser(chemin_, ancien);
         // Writes the first n bytes for real, then fails as a full disk would.
-        f.RemplacerEcrivain([n](int fd, std::string_view octets) {
+        f.RemplacerEcrivain([n](Descripteur fd, std::string_view octets) {
             EcrireTout(fd, octets.substr(0, n));
             return false;
         });
@@ -534,7 +534,7 @@ TEST_F(FichierDicoTest, EchecEnCoursDEcritureLaisseLAncienFichierIntact) {
     }
 
     // The same path with a writer that succeeds, one byte at a time, replaces the file.
-    f.RemplacerEcrivain([](int fd, std::string_view octets) {
+    f.RemplacerEcrivain([](Descripteur fd, std::string_view octets) {
         for (char c : octets)
             if (!EcrireTout(fd, {&c, 1})) return false;
         return true;
@@ -615,7 +615,7 @@ TEST_F(FichierDicoTest, RaisonDUnEchecSelonLErreur) {
     FichierDico f(relatif);
     for (const auto& c : cas) {
         SCOPED_TRACE(c.erreur);
-        f.RemplacerEcrivain([e = c.erreur](int, std::string_view) {
+        f.RemplacerEcrivain([e = c.erreur](Descripteur, std::string_view) {
             errno = e;
             return false;
         });
@@ -708,7 +708,7 @@ TEST_F(FichierDicoTest, EchecDeLaReecritureSurPlaceRemetLAncienContenu) {
         fs::permissions(dossier_, DossierFerme);
         const ino_t inode = Inode(chemin_);
         // Writes the first n bytes for real, then fails as a full disk would.
-        f.RemplacerEcrivain([n](int fd, std::string_view octets) {
+        f.RemplacerEcrivain([n](Descripteur fd, std::string_view octets) {
             EcrireTout(fd, octets.substr(0, n));
             errno = ENOSPC;
             return false;

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace lexoba {
+
+// What the dictionary file asks of the system: reading a whole file, replacing it without ever
+// leaving it half written, and cleaning up after a save that was cut short. One implementation
+// per platform, chosen by the build: SystemeFichiersPosix.cpp, SystemeFichiersWindows.cpp.
+// Errors are told as errno values on both, so that the file code classifies them once.
+
+// An open file as the system gives it: a descriptor on POSIX, a HANDLE on Windows.
+#ifdef _WIN32
+using Descripteur = void*;
+#else
+using Descripteur = int;
+#endif
+
+// Writes bytes to an open file; false on failure, with errno telling why (0 if it cannot say).
+using Ecrivain = std::function<bool(Descripteur, std::string_view)>;
+
+// Reads the whole file; false when it cannot be opened or read.
+bool LireFichier(const std::filesystem::path& chemin, std::string& octets);
+
+// How a save ended.
+struct Enregistrement {
+    bool reussi = true;
+    int erreur = 0;            // errno of the step that failed
+    bool ancienPerdu = false;  // a failed rewrite in place could not put the old bytes back
+};
+
+// Replaces the file's content with `contenu`, written through `ecrire`. A file the player may
+// not write is a failure, never replaced. The file is normally replaced atomically (a new file
+// beside it, flushed, then renamed over it); when its folder cannot take a new file but the
+// file itself is writable, it is rewritten in place, and its old bytes are written back if that
+// fails part-way. A failure leaves the old file as it was.
+Enregistrement RemplacerFichier(const std::filesystem::path& chemin, std::string_view contenu,
+                                const Ecrivain& ecrire);
+
+// Writes every byte to the file, going on after short writes; false on any error (a full disk
+// too).
+bool EcrireTout(Descripteur fichier, std::string_view octets);
+
+// Removes the new files that saves of `chemin` left behind (a game killed between writing one
+// and renaming it) and that are older than `avant`, the start of the running program. The caller
+// makes sure that no other program saves the same file meanwhile.
+void SupprimerTemporairesAnciens(const std::filesystem::path& chemin,
+                                 std::filesystem::file_time_type avant);
+
+}  // namespace lexoba
