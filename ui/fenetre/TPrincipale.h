@@ -6,38 +6,24 @@
 #include <memory>
 #include <optional>
 
-#include "game/Clavier.h"
 #include "game/Ecran.h"
 #include "game/Hasard.h"
 #include "game/Partie.h"
 #include "ui/apparence/Echelle.h"
-
-class QFrame;
-class QLabel;
-class QPushButton;
-class QStatusBar;
-class QToolButton;
+#include "ui/fenetre/Cadrage.h"
 
 namespace lexoba::ui {
 
 class Annonceur;
+class Barres;
 class FermetureRetenue;
 class PanneauBilan;
 class Son;
 class TAjouter;
 class TApropos;
 class TSaisieNoms;
+class Touches;
 class ZoneJeu;
-
-// The window's arrangement: the scale of the layout, and whether the review goes right of the
-// game area (or below it).
-struct Cadrage {
-    double k;
-    bool bilanADroite;
-};
-// The largest scale, in steps of 1/8 and never below 1, at which the game area and the review
-// fit a client area of this size, the review on the right or below, whichever gives the larger.
-Cadrage Cadrer(QSize client);
 
 // The main window: a view of the game's state (Partie), which it refreshes after every change,
 // and the screen the game asks for messages, dialogs, sounds and pending events. It owns the two
@@ -108,18 +94,11 @@ private:
     TApropos& Apropos();
     Son& Sons();
 
-    // One builder per part of the window; the game area builds its own.
-    void CreerBarreOutils();
-    void CreerBarreEtat();
-    void CreerRaccourcis();
     // The scale applied to every control, then the review's place: right of the game area, or
     // below it on a narrow screen.
     void MettreAEchelle();
     void PlacerBilan();
-    double KMax() const;
     static QFont PoliceFenetre(double k);
-    // A key, acted on as the matching mouse action when the game's state lets it act.
-    void Clavier(lexoba::Touche touche, char lettre = 0);
     // Said by screen readers (UTF-8); nothing for an empty text.
     void Annoncer(const std::string& texte);
     void Actualiser();
@@ -143,25 +122,11 @@ private:
     TApropos* apropos_ = nullptr;
     Son* son_ = nullptr;
 
-    QFrame* panel_ = nullptr;
-    QStatusBar* statusBar_ = nullptr;
-    QToolButton* btNouvelle_ = nullptr;
-    QToolButton* btFacile_ = nullptr;
-    QToolButton* btNormal_ = nullptr;
-    QToolButton* btDifficile_ = nullptr;
-    QToolButton* btAjout_ = nullptr;
-    QToolButton* btSon_ = nullptr;
-    QToolButton* btPasSon_ = nullptr;
-    QToolButton* btScore_ = nullptr;
-    QToolButton* btAide_ = nullptr;
-    QLabel* labNiveau_ = nullptr;
-    QPushButton* btQuitter_ = nullptr;
-
+    std::unique_ptr<Barres> barres_;
+    std::unique_ptr<Touches> touches_;
     ZoneJeu* zone_ = nullptr;
     Annonceur* annonceur_ = nullptr;
-    Echelle echelleBarres_;  // the toolbar and the status bar at scale 1
-    bool ajuste_ = true;     // the scale follows the window's size
-    double kFixe_ = 1;
+    Ajustement ajustement_;
     bool bilanADroite_ = true;
     PanneauBilan* panelBilan_ = nullptr;
 

@@ -1,0 +1,154 @@
+#include "ui/fenetre/Barres.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QToolButton>
+#include <utility>
+
+#include "game/Partie.h"
+#include "ui/apparence/Apparence.h"
+#include "ui/apparence/TexteWindows1252.h"
+#include "ui/fenetre/Cadrage.h"
+
+namespace lexoba::ui {
+
+Barres::Barres(lexoba::Partie& partie, QWidget* fenetre, Actions actions)
+    : partie_(partie), actions_(std::move(actions)) {
+    CreerBarreOutils(fenetre);
+    CreerBarreEtat(fenetre);
+    echelle_.RetenirTout(panel_);
+    echelle_.Retenir(statusBar_->findChild<QLabel*>(QStringLiteral("LabStatut")), false);
+}
+
+void Barres::CreerBarreOutils(QWidget* fenetre) {
+    panel_ = Panneau(fenetre, QStringLiteral("Panel"), QRect(0, 0, 640, HauteurPanel),
+                     QFrame::Panel | QFrame::Sunken, 1, Marine);
+    // A speed button: no focus, a hint, the same name for screen readers.
+    auto outil = [this](const char* nom, int x, const QString& bulle, const QString& image) {
+        auto* b = Nomme(new QToolButton(panel_), QString::fromLatin1(nom));
+        b->setGeometry(x, 4, 41, 41);
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setToolTip(bulle);
+        b->setAccessibleName(bulle.endsWith(QStringLiteral("...")) ? bulle.chopped(3) : bulle);
+        CouleursBouton(b, Noir, Argent);
+        if (!image.isEmpty()) {
+            b->setIcon(Icone(image));
+            b->setIconSize(QSize(32, 32));
+        }
+        return b;
+    };
+    btNouvelle_ =
+        outil("BtNouvelle", 8, QStringLiteral("Nouvelle partie"), QStringLiteral("nouvelle"));
+    btFacile_ = outil("BtFacile", 56, QStringLiteral("Niveau facile"), QStringLiteral("facile"));
+    btNormal_ = outil("BtNormal", 104, QStringLiteral("Niveau Normal"), QStringLiteral("normal"));
+    btDifficile_ =
+        outil("BtDifficile", 152, QStringLiteral("Niveau difficile"), QStringLiteral("difficile"));
+    btAjout_ =
+        outil("BtAjout", 200, QStringLiteral("Ajouter un mot au dico"), QStringLiteral("ajout"));
+    btSon_ = outil("BtSon", 248, QStringLiteral("Couper le son..."), QStringLiteral("son"));
+    btPasSon_ =
+        outil("BtPasSon", 248, QStringLiteral("Mettre le son..."), QStringLiteral("passon"));
+    btScore_ = outil("BtScore", 296, QStringLiteral("Score"), QStringLiteral("score"));
+    btAide_ = outil("BtAide", 344, QStringLiteral("Aide"), QString());
+    btAide_->setText(QStringLiteral("?"));
+    btAide_->setFont(Police(Tnr, 32));
+    CouleursBouton(btAide_, Bleu, Argent);
+
+    // Buttons that call the game directly; a click reaching a hidden or disabled one does
+    // nothing.
+    const std::pair<QToolButton*, void (lexoba::Partie::*)()> appels[] = {
+        {btNouvelle_, &lexoba::Partie::BtNouvelleClick},
+        {btFacile_, &lexoba::Partie::BtFacileClick},
+        {btNormal_, &lexoba::Partie::BtNormalClick},
+        {btDifficile_, &lexoba::Partie::BtDifficileClick},
+        {btSon_, &lexoba::Partie::BtSonClick},
+        {btPasSon_, &lexoba::Partie::BtPasSonClick},
+        {btScore_, &lexoba::Partie::BtScoreClick},
+    };
+    for (const auto& [bouton, appel] : appels) {
+        QObject::connect(bouton, &QToolButton::clicked, fenetre, [this, b = bouton, f = appel] {
+            if (b->isEnabled() && b->isVisible() && panel_->isEnabled()) (partie_.*f)();
+        });
+    }
+    QObject::connect(btAjout_, &QToolButton::clicked, fenetre, [this] {
+        if (btAjout_->isEnabled() && panel_->isEnabled()) actions_.ajout();
+    });
+    QObject::connect(btAide_, &QToolButton::clicked, fenetre, [this] {
+        if (panel_->isEnabled()) actions_.aide();
+    });
+
+    labNiveau_ = Libelle(panel_, QStringLiteral("LabNiveau"), QStringLiteral("Niveau Facile"),
+                         {432, 14}, Police(Tnr, 16, true), Jaune);
+
+    btQuitter_ =
+        Nomme(new QPushButton(QStringLiteral("&Quitter"), panel_), QStringLiteral("BtQuitter"));
+    btQuitter_->setGeometry(554, 4, 81, 41);
+    btQuitter_->setToolTip(QStringLiteral("C'est pas clair ?"));
+    btQuitter_->setIcon(Icone(QStringLiteral("quitter"), true));
+    btQuitter_->setIconSize(QSize(24, 24));
+    btQuitter_->setFocusPolicy(Qt::TabFocus);
+    CouleursBouton(btQuitter_, Noir, Argent);
+    QObject::connect(btQuitter_, &QPushButton::clicked, fenetre, [this] {
+        if (btQuitter_->isEnabled() && panel_->isEnabled()) actions_.quitter();
+    });
+}
+
+void Barres::CreerBarreEtat(QWidget* fenetre) {
+    // One simple panel.
+    statusBar_ = Nomme(new QStatusBar(fenetre), QStringLiteral("StatusBar"));
+    statusBar_->setSizeGripEnabled(false);
+    Couleurs(statusBar_, Noir, Argent);
+    auto* statut =
+        Nomme(new QLabel(QStringLiteral("LEXOBA98  —  jeu de lettres, projet LEXOBA98, 2026"),
+                         statusBar_),
+              QStringLiteral("LabStatut"));
+    statut->setFont(Police(Tnr, 13, true));
+    Couleurs(statut, Noir);
+    statusBar_->addWidget(statut, 1);
+}
+
+void Barres::Actualiser(const lexoba::EtatPartie& e) {
+    panel_->setEnabled(e.PanelActif);
+    btSon_->setVisible(e.BtSonVisible);
+    btPasSon_->setVisible(!e.BtSonVisible);
+    Ajuster(labNiveau_, DepuisWindows1252(e.LabNiveau));
+}
+
+void Barres::Cliquer(Outil outil) {
+    switch (outil) {
+        case Outil::Nouvelle:
+            btNouvelle_->click();
+            break;
+        case Outil::Facile:
+            btFacile_->click();
+            break;
+        case Outil::Normal:
+            btNormal_->click();
+            break;
+        case Outil::Difficile:
+            btDifficile_->click();
+            break;
+        case Outil::Ajout:
+            btAjout_->click();
+            break;
+        case Outil::Son:
+            (btSon_->isVisible() ? btSon_ : btPasSon_)->click();
+            break;
+        case Outil::Score:
+            btScore_->click();
+            break;
+        case Outil::Aide:
+            btAide_->click();
+            break;
+    }
+}
+
+void Barres::Placer(QSize fenetre, double k) {
+    panel_->setGeometry(0, 0, fenetre.width(), Mesure(k, HauteurPanel));
+    const int statut = Mesure(k, HauteurStatut);
+    statusBar_->setGeometry(0, fenetre.height() - statut, fenetre.width(), statut);
+}
+
+}  // namespace lexoba::ui
