@@ -75,6 +75,8 @@ struct Texte {
         const auto lignes = LignesBilan(e.Bilan);
         return lignes[0].empty() ? std::string() : lignes[0].front();
     }
+    // The controls that change with it say so themselves.
+    std::string operator()(const ev::PhaseChangee&) const { return {}; }
 };
 
 }  // namespace

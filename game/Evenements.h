@@ -7,6 +7,8 @@
 #include <string>
 #include <variant>
 
+#include "game/Phase.h"
+
 namespace lexoba::ev {
 
 // A letter of the draw shows on the board; `lue` when its recording is played too.
@@ -80,6 +82,10 @@ struct FinPartie {
 };
 // The review of the turn just ended is ready to show.
 struct BilanPret {};
+// The game has entered another phase; what is enabled now is CommandesDe(phase).
+struct PhaseChangee {
+    Phase phase;
+};
 
 }  // namespace lexoba::ev
 
@@ -91,6 +97,6 @@ constexpr bool SecondesAnnoncees(int s) { return s == 30 || s == 10 || (s >= 1 &
 using Evenement =
     std::variant<ev::LettreRevelee, ev::LettrePrise, ev::LettreRendue, ev::LettreAbsente,
                  ev::MotAccepte, ev::MotRefuse, ev::MotRepris, ev::TempsRestant, ev::ScoreTour,
-                 ev::MotOrdy, ev::Totaux, ev::FinPartie, ev::BilanPret>;
+                 ev::MotOrdy, ev::Totaux, ev::FinPartie, ev::BilanPret, ev::PhaseChangee>;
 
 }  // namespace lexoba

@@ -32,6 +32,7 @@
 #include "game/Ecran.h"
 #include "game/GardeDico.h"
 #include "game/Hasard.h"
+#include "game/Phase.h"
 #include "game/Regles.h"
 
 namespace lexoba {
@@ -45,17 +46,6 @@ inline constexpr const char* NomOrdy = "ORDY";
 // Fifteen distinct tiles drawn from the bag, their letters at 1..15 (index 0 unused): each tile
 // is drawn again while it repeats an earlier one. The game's draw and the review tool share it.
 std::array<std::string, 16> TirerLettres(Hasard& hasard);
-
-// The moment of a game, from the fields that hold it (the running timers, the active player,
-// "Au Suivant..."). The moments in between (a turn being scored under its message, a new game
-// asking for the players) read as SansPartie.
-enum class Phase {
-    SansPartie,      // before the first game, and once a game is over
-    Tirage,          // the letters are being revealed
-    TourJoueur,      // a human player composes words
-    TourOrdy,        // the computer plays
-    EntreDeuxTours,  // a turn is over, "Au Suivant..." waits
-};
 
 // Everything the window shows, and the rest of the game's state. Names are Windows-1252 bytes,
 // like words; tables are indexed from 1.
@@ -118,6 +108,7 @@ struct EtatPartie {
 
     // The computer plays the turns of player 2 when player 2 is named "ORDY".
     bool TourOrdy() const { return NumJoueurActif == 2 && NomJoueur2 == NomOrdy; }
+    // Read from the flags below for now: the moments in between read as SansPartie.
     Phase PhaseEnCours() const {
         if (TempoAffActif) return Phase::Tirage;
         if (TempoActif) return TourOrdy() ? Phase::TourOrdy : Phase::TourJoueur;
