@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, playing and testing need, when any is missing
-# (hunspell, its French dictionary and python3: the checks of the default dictionary).
+# (hunspell, its French dictionary, wfrench, aspell-fr and python3: the build and checks of the
+# default dictionary).
 set -euo pipefail
 
 PAQUETS=(
@@ -11,7 +12,7 @@ PAQUETS=(
   fonts-liberation fonts-liberation2 fonts-dejavu-core
   clang libclang-rt-14-dev clang-format git ccache
   dpkg-dev file desktop-file-utils appstream
-  hunspell hunspell-fr-comprehensive python3
+  hunspell hunspell-fr-comprehensive wfrench aspell aspell-fr python3
 )
 
 manquants=()

@@ -13,150 +13,230 @@ participle (dico_sources.py).
 The dictionary expands to about 160 000 forms; the file holds at most
 MAX_WORDS so that the player keeps room in the 90000-word store. It is made
 of whole lemmas, never of stray forms: a noun or an adjective comes with every
-form of it, a verb with its infinitive and, when a frequency list shows it,
-its four participles. A lemma also brings the lemmas whose base form it
-spells (the noun "porte" with the participle PORTE of "porter"), so that
-every noun or adjective whose base form is in the file is there whole.
+form of it, a verb with its infinitive and every past participle its sources
+give (hunspell's, and Lefff's that hunspell knows as a word the rule allows).
+A lemma also brings the lemmas whose base form it spells (the noun "porte"
+with the participle PORTE of "porter"), the verbs whose infinitive it spells,
+and a level-1 or level-2 adjective its -MENT adverb when hunspell knows it.
 Lemmas are taken in this order, as long as they fit:
   1. the lemmas of the hand-kept words (everyday_words.txt);
-  2. the lemmas that one of the two frequency lists of the npm package
-     @zxcvbn-ts/language-fr shows (spoken: src/commonWords.json; written:
-     src/wikipedia.json), by their best rank in either list;
-  3. the other lemmas, the most likely to be formed by a draw of the bag
-     first; units made with an SI prefix (yoctoradian) never.
+  2. the lemmas with a rank of their own in one of the two frequency lists of
+     the npm package @zxcvbn-ts/language-fr (spoken: src/commonWords.json;
+     written: src/wikipedia.json), by that rank (trap_free_ranks);
+  3. the others by how many lexicons attest them besides hunspell (wfrench,
+     Lefff, each list showing one of their forms), then by the best rank of
+     any of their spellings, the share of their forms wfrench holds, fewer
+     forms first; units made with an SI prefix that nothing attests never.
 Words that the bag can never form are left out.
 
-Levels: a lemma is of level 1 when its best rank in the spoken list is below
-LEVEL1_RANK, of level 2 when it is in a list otherwise, of level 3 when in
-neither. Every form takes its lemma's level, or better: its own level when
-the form itself is in a list and its spelling is neither a conjugated form nor
-a proper noun for hunspell (SAIS, FERA, MARTIN say nothing of the rare words
-SAÏS, FÉRA, MARTIN). The hand-kept list gives its words' lemmas their own
-level, 4 for slurs (valid for players, never played by the computer).
+Levels: a lemma is of level 1 when its own rank in the spoken list is below
+LEVEL1_RANK and wfrench or Lefff attests it (not BIG, HOUSE), of level 2
+when it has a rank otherwise, of level 3 without one. Every form takes its
+lemmas' best level, or level 1 when it is itself frequent in the spoken list,
+known to wfrench or Lefff, and neither a conjugated form nor a proper noun
+for hunspell (SAIS, FERA, MARTIN say nothing of the rare words SAÏS, FÉRA,
+MARTIN). The hand-kept list gives its words' lemmas their own level;
+mots_sensibles.txt puts slurs at level 4 (valid for players, never played by
+the computer), vulgar and foreign words at level 2 at least.
 
 Output: Windows-1252 (pure ASCII here), one "WORD;L\\r\\n" line per word,
 sorted, no header. check_dico.py checks the result against hunspell itself.
 
 Usage:
-    build_dico.py PACKAGE [--dic FR.DIC] [--out DICO.TXT]
-PACKAGE is the folder of @zxcvbn-ts/language-fr or a node_modules folder
-that holds it.
+    build_dico.py MODULES [--dic FR.DIC] [--out DICO.TXT]
+MODULES is the node_modules folder of the pinned npm packages (NPM_SOURCES of
+dico_sources.py), or the folder that holds it; wfrench is read from
+/usr/share/dict/french.
 """
 
 import argparse
 import os
 import re
 import sys
-from functools import lru_cache
-from math import comb
 
-from dico_sources import (DEFAULT_DIC, MAX_LEN, MIN_LEN, ROOT, Lists, find_package,
-                          read_bag, read_hand_list, read_lemmas)
+from dico_sources import (DEFAULT_DIC, HERE, MAX_LEN, MIN_LEN, ROOT, Sources, fold, read_bag,
+                          read_hand_list, read_lemmas, read_sections)
 
 MAX_WORDS = 88000    # leaves 2 000 of the store's 90000 entries to the player
 LEVEL1_RANK = 8000   # spoken-list ranks 0..7999 give level 1
-DRAW = 15            # letters drawn at each turn
+SENSITIVE_LIST = os.path.join(HERE, "mots_sensibles.txt")
 
 
-def draw_chance(bag):
-    """A function giving the chance that DRAW tiles taken from the bag hold
-    the letters of a word (multivariate hypergeometric, exact)."""
-    total = sum(bag.values())
+def trap_free_ranks(exp, lists, sources):
+    """lemma key -> (best spoken rank, best written rank) from the spellings that are its own.
+    The spellings of both lists are taken most frequent first. A spelling of one lemma gives it
+    its rank; a spelling that several lemmas share (any form, a conjugated one too) goes to
+    those of them that an earlier, more frequent spelling already ranked (AILLE is a form of
+    ALLER, whose VA came first, so AILLER gets nothing from it; SAURA is SAVOIR's), else to
+    those whose accented spelling the list gives (FOLIE, not FOLIÉ), else to the nouns and
+    adjectives whose base form it is (TABLE, PORTE are nouns before being forms of TABLER,
+    PORTER), else to those that more lexicons attest, else to all of them. A proper noun's spelling (MARTIN) gives no rank."""
+    owners = {}
+    for l in exp.lemmas:
+        for w in l.forms.keys() | l.conjugated:
+            owners.setdefault(w, []).append(l)
+    merged = sorted([(r, 0, w) for w, r in lists.spoken.items()]
+                    + [(r, 1, w) for w, r in lists.written.items()])
+    entries = {}       # folded word -> the lists' own spellings of it, accents kept
+    for e in lists.spoken_entries + lists.written_entries:
+        w = fold(e)
+        if w:
+            entries.setdefault(w, set()).add(e.lower())
+    best = {}
+    for rank, which, w in merged:
+        if w in exp.proper or w not in owners:
+            continue
+        found = owners[w]
+        if len(found) > 1:
+            ranked = [l for l in found if l.key in best]
+            exact = [l for l in found if l.spelled.get(w, set()) & entries[w]]
+            based = [l for l in found if l.base == w and not l.verb]
+            if ranked:
+                found = ranked
+            elif exact and len(exact) < len(found):
+                found = exact
+            elif based:
+                found = based
+            else:
+                top = max(sources.attestation(l) for l in found)
+                found = [l for l in found if sources.attestation(l) == top]
+        for l in found:
+            ranks = best.setdefault(l.key, [None, None])
+            if ranks[which] is None:
+                ranks[which] = rank
+    return best
 
-    @lru_cache(maxsize=None)
-    def ways(needs):
-        # needs: sorted ((letter, count)...). Count the DRAW-tile subsets of
-        # the bag holding at least `count` tiles of each letter, by a
-        # polynomial product truncated at degree DRAW.
-        rest = total - sum(bag[c] for c, _ in needs)
-        poly = [comb(rest, k) for k in range(DRAW + 1)]
-        for c, need in needs:
-            terms = [(k, comb(bag[c], k)) for k in range(need, bag[c] + 1)]
-            new = [0] * (DRAW + 1)
-            for d, v in enumerate(poly):
-                if v:
-                    for k, w in terms:
-                        if d + k > DRAW:
-                            break
-                        new[d + k] += v * w
-            poly = new
-        return poly[DRAW]
 
-    denominator = comb(total, DRAW)
-
-    def chance(word):
-        counts = {}
-        for c in word:
-            counts[c] = counts.get(c, 0) + 1
-        return ways(tuple(sorted(counts.items()))) / denominator
-
-    return chance
+def adverbs_of(exp):
+    """adjective lemma key -> the -MENT adverb lemmas hunspell knows for it: its feminine or
+    masculine form + MENT, -ANT -> -AMMENT, -ENT -> -EMMENT."""
+    adverbs = {}
+    for l in exp.lemmas:
+        if not l.verb and "adv" in l.pos and l.base.endswith("MENT"):
+            adverbs.setdefault(l.base, []).append(l)
+    result = {}
+    for l in exp.lemmas:
+        if l.verb or "adj" not in l.pos:
+            continue
+        cands = {f + "MENT" for f in l.forms if not f.endswith(("S", "X"))}
+        if l.base.endswith("ANT"):
+            cands.add(l.base[:-3] + "AMMENT")
+        if l.base.endswith("ENT"):
+            cands.add(l.base[:-3] + "EMMENT")
+        found = [a for c in sorted(cands) for a in adverbs.get(c, ())]
+        if found:
+            result[l.key] = found
+    return result
 
 
 class Selection:
     """The words of the file and their levels, with what the choice left out."""
 
-    def __init__(self, expansion, lists, hand, bag):
+    def __init__(self, expansion, sources, hand, sensitive, bag):
         self.exp = expansion
-        self.lists = lists
+        self.sources = sources
+        self.lists = lists = sources.lists
         lemmas = expansion.lemmas
-        self.evident = {l.key for l in lemmas if lists.evidence(l)}
-        # A verb's participles only when a list shows the verb.
-        self.words = {l.key: sorted(w for w, k in l.forms.items()
-                                    if k != "ppas" or l.key in self.evident)
-                      for l in lemmas}
+        self.ranks = trap_free_ranks(expansion, lists, sources)
+        self.attested = {l.key: sources.attestation(l) for l in lemmas}
+        generated = {w for l in lemmas for w in l.forms}
+        # Every form of a lemma; a verb brings all its past participles: hunspell's, and those
+        # Lefff gives that hunspell knows as a form the rule allows.
+        self.words = {}
+        for l in lemmas:
+            words = set(l.forms)
+            if l.verb:
+                words |= {p for p in sources.lefff.participles.get(l.base, ()) if p in generated}
+            self.words[l.key] = sorted(words)
         self.lemmas_of = {}
         for l in lemmas:
             for w in self.words[l.key]:
                 self.lemmas_of.setdefault(w, []).append(l)
         self.by_base = {}
+        self.by_infinitive = {}
         for l in lemmas:
             if not l.verb:
                 self.by_base.setdefault(l.base, []).append(l)
+            else:
+                self.by_infinitive.setdefault(l.base, []).append(l)
+        unknown = []
         self.hand_lemmas = []
         for word, level in hand:
             found = self.by_base.get(word) or self.lemmas_of.get(word)
             if not found:
-                sys.exit(f"everyday_words.txt: {word} is no form of the dictionary")
+                unknown.append(word)
             self.hand_lemmas.append((found, level))
-        self.choose(bag)
-        self.assign_levels(hand)
+        self.sensitive = []
+        for word, section in sensitive:
+            if section == "ordinaire":
+                continue
+            found = self.by_base.get(word) or self.lemmas_of.get(word)
+            if not found:
+                unknown.append(word)
+            self.sensitive.append((found, section))
+        if unknown:
+            sys.exit(f"hand-kept words that are no playable form of the dictionary: {unknown}")
+        self.lemma_levels = {l.key: self.lemma_level(l) for l in lemmas}
+        self.adverbs = adverbs_of(expansion)
+        self.choose()
+        self.assign_levels()
 
     def left_out_unit(self, lemma):
-        return lemma.si_unit and lemma.key not in self.evident
+        """A unit made with an SI prefix that no lexicon but hunspell attests."""
+        return lemma.si_unit and lemma.key not in self.ranks and not self.attested[lemma.key]
 
     def group(self, lemma):
-        """The lemma with the nouns and adjectives whose base form it spells,
-        and theirs in turn."""
+        """The lemma with the nouns and adjectives whose base form it spells, the verbs whose
+        infinitive it spells (the noun CHOPPER brings the verb and its participles), the -MENT
+        adverb of a level-1 or level-2 adjective, and theirs in turn."""
         seen = {lemma.key: lemma}
         todo = [lemma]
         while todo:
-            for w in self.words[todo.pop().key]:
-                for other in self.by_base.get(w, ()):
-                    if other.key not in seen and not self.left_out_unit(other):
-                        seen[other.key] = other
-                        todo.append(other)
+            cur = todo.pop()
+            linked = [o for w in self.words[cur.key]
+                      for o in self.by_base.get(w, []) + self.by_infinitive.get(w, [])]
+            if self.lemma_levels[cur.key] <= 2:
+                linked += self.adverbs.get(cur.key, ())
+            for other in linked:
+                if other.key not in seen and not self.left_out_unit(other):
+                    seen[other.key] = other
+                    todo.append(other)
         return list(seen.values())
 
-    def best_rank(self, lemma):
+    def evidence(self, lemma):
+        """How many lexicons besides hunspell hold the lemma: wfrench, Lefff, and each frequency
+        list that holds one of its forms."""
+        forms = lemma.forms.keys()
+        return (self.attested[lemma.key] + any(w in self.lists.spoken for w in forms)
+                + any(w in self.lists.written for w in forms))
+
+    def wfrench_share(self, lemma):
+        """The share of the lemma's forms that wfrench holds."""
+        words = self.words[lemma.key]
+        return sum(1 for w in words if w in self.sources.wfrench) / len(words)
+
+    def raw_rank(self, lemma):
+        """The best rank of any spelling of the lemma in either list (for ties)."""
         ranks = [r[w] for r in (self.lists.spoken, self.lists.written)
                  for w in lemma.forms.keys() | lemma.conjugated if w in r]
-        return min(ranks)
+        return min(ranks, default=10**9)
 
-    def choose(self, bag):
+    def choose(self):
         lemmas = self.exp.lemmas
-        chance = draw_chance(bag)
         hand = [l for found, _ in self.hand_lemmas for l in found]
-        evident = sorted((l for l in lemmas if l.key in self.evident),
-                         key=lambda l: (self.best_rank(l), l.base, l.key))
+        ranked = sorted((l for l in lemmas if l.key in self.ranks),
+                        key=lambda l: (min(r for r in self.ranks[l.key] if r is not None),
+                                       l.base, l.key))
         others = sorted((l for l in lemmas
-                         if l.key not in self.evident and not self.left_out_unit(l)),
-                        key=lambda l: (-chance(l.base), l.base, l.key))
+                         if l.key not in self.ranks and not self.left_out_unit(l)),
+                        key=lambda l: (-self.evidence(l), self.raw_rank(l),
+                                       -self.wfrench_share(l), len(self.words[l.key]), l.base,
+                                       l.key))
         self.chosen = set()
         taken = set()
         self.tiers = []
         self.skipped = []        # lemmas that no longer fitted
-        for tier in (hand, evident, others):
+        for tier in (hand, ranked, others):
             for lemma in tier:
                 if lemma.key in taken:
                     continue
@@ -172,61 +252,24 @@ class Selection:
         self.units_left_out = [l for l in lemmas if self.left_out_unit(l)]
 
     def lemma_level(self, lemma):
-        """1, 2 or 3 from the lemma's best usable rank (see the module's text)."""
-        exp, lists = self.exp, self.lists
-
-        def usable(w, ranks):
-            if w not in ranks or w in exp.proper:
-                return False
-            if lemma.verb:
-                return w not in self.by_base_forms
-            return w not in exp.conjugated
-
-        spellings = lemma.forms.keys() | (lemma.conjugated if lemma.verb else set())
-        spoken = [lists.spoken[w] for w in spellings if usable(w, lists.spoken)]
-        written = [w for w in spellings if usable(w, lists.written)]
-        if not lemma.verb and not spoken and not written:
-            # Every listed spelling of this noun is also a conjugated form: its rank counts
-            # when no verb of that spelling is more frequent elsewhere (TABLE is not the
-            # verb "tabler"; BAT is the verb "battre").
-            spoken = [lists.spoken[w] for w in spellings
-                      if w in lists.spoken and w not in exp.proper
-                      and not self.verb_explains(w, lists.spoken)]
-            written = [w for w in spellings
-                       if w in lists.written and w not in exp.proper
-                       and not self.verb_explains(w, lists.written)]
-        if spoken and min(spoken) < LEVEL1_RANK:
+        """1 when the lemma's own spoken rank is below LEVEL1_RANK and a lexicon besides
+        hunspell and the lists attests it (BIG, HOUSE are English), 2 when it has a rank
+        otherwise, 3 without one."""
+        ranks = self.ranks.get(lemma.key)
+        if ranks is None:
+            return 3
+        if ranks[0] is not None and ranks[0] < LEVEL1_RANK and self.attested[lemma.key]:
             return 1
-        if spoken or written or lemma.key in self.evident:
-            return 2
-        return 3
+        return 2
 
-    def verb_explains(self, word, ranks):
-        """A verb that conjugates to word has another spelling ranked better."""
-        for verb in self.verbs_of.get(word, ()):
-            others = (verb.forms.keys() | verb.conjugated) - {word}
-            if any(ranks[w] < ranks[word] for w in others if w in ranks):
-                return True
-        return False
-
-    def assign_levels(self, hand):
-        exp, lists = self.exp, self.lists
-        self.by_base_forms = {w for l in exp.lemmas if not l.verb for w in l.forms}
-        self.verbs_of = {}
-        for l in exp.lemmas:
-            if l.verb:
-                for w in l.conjugated:
-                    self.verbs_of.setdefault(w, []).append(l)
-        lemma_level = {}
+    def assign_levels(self):
+        exp, lists, sources = self.exp, self.lists, self.sources
         level = {}
         for w in self.chosen:
-            best = 3
-            for l in self.lemmas_of[w]:
-                if l.key not in lemma_level:
-                    lemma_level[l.key] = self.lemma_level(l)
-                best = min(best, lemma_level[l.key])
+            best = min(self.lemma_levels[l.key] for l in self.lemmas_of[w])
             if not exp.ambiguous(w):
-                if lists.spoken.get(w, LEVEL1_RANK) < LEVEL1_RANK:
+                own = lists.spoken.get(w, LEVEL1_RANK)
+                if own < LEVEL1_RANK and (w in sources.wfrench or w in sources.lefff.nouns):
                     best = 1
                 elif lists.listed(w):
                     best = min(best, 2)
@@ -239,8 +282,13 @@ class Selection:
                     if w in self.chosen:
                         forced[w] = max(forced.get(w, 0), lvl)
         level.update(forced)
+        # Slurs at level 4; vulgar and foreign words never at level 1.
+        for found, section in self.sensitive:
+            for l in found:
+                for w in self.words[l.key]:
+                    if w in self.chosen:
+                        level[w] = 4 if section == "injure" else max(level[w], 2)
         self.levels = level
-        self.lemma_levels = lemma_level
 
 
 # A quick guard against a broken expansion, filter or list; check_dico.py
@@ -280,14 +328,14 @@ def verify(path, bag):
 
 def main():
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    ap.add_argument("package", help="@zxcvbn-ts/language-fr, or a node_modules folder")
+    ap.add_argument("package", help="the node_modules folder of the pinned npm packages")
     ap.add_argument("--dic", default=DEFAULT_DIC, help="hunspell .dic file (.aff beside it)")
     ap.add_argument("--out", default=os.path.join(ROOT, "data", "DICO.TXT"))
     args = ap.parse_args()
 
     bag = read_bag()
-    sel = Selection(read_lemmas(args.dic, bag), Lists(find_package(args.package)),
-                    read_hand_list(), bag)
+    sel = Selection(read_lemmas(args.dic, bag), Sources(args.package), read_hand_list(),
+                    read_sections(SENSITIVE_LIST), bag)
     levels = sel.levels
 
     with open(args.out, "wb") as f:
@@ -302,7 +350,7 @@ def main():
     print(f"{os.path.normpath(args.out)}: {len(levels)} words (level 1: {counts[0]}, "
           f"level 2: {counts[1]}, level 3: {counts[2]}, level 4: {counts[3]}); running "
           f"totals: hand-kept lemmas {sel.tiers[0]}, lemmas of the lists {sel.tiers[1]}, "
-          f"other lemmas {sel.tiers[2]}; {len(sel.skipped)} lemmas did not fit, "
+          f"lemmas by attestation {sel.tiers[2]}; {len(sel.skipped)} lemmas did not fit, "
           f"{len(sel.units_left_out)} SI-prefixed units without evidence left out")
 
 

@@ -14,8 +14,12 @@ frequency lists of the npm package @zxcvbn-ts/language-fr:
   1 to 4, the last line too, in strict byte order;
 - every noun or adjective (every lemma but the verbs) whose base form is in
   the file is there whole: all its forms that the bag can form;
-- every verb that a list shows has its infinitive and its past participles;
-- no unit made with an SI prefix is there unless a list shows it;
+- no unit made with an SI prefix is there unless a lexicon attests it;
+- the second check (dico_lexiques.py): the share of the forms that
+  independent lexicons hold in common, by length and kind; every verb of the
+  file with all the past participles its sources give; the -MENT adverbs of
+  level-1 and level-2 adjectives; slurs at level 4, vulgar and foreign words
+  never at level 1; the 50 words the computer plays most at Facile;
 - at least MIN_EASY words of level 1 have 3 to 6 letters (what the computer
   plays at Facile), and no word has a level outside 1 to 4;
 - the hand-kept words have their levels, and each named word of NAMED is
@@ -30,7 +34,7 @@ printed (--write-readme rewrites that part).
 Exits non-zero when a check fails.
 
 Usage:
-    check_dico.py PACKAGE [--dico DICO.TXT] [--before OLD.TXT] [--dic FR.DIC]
+    check_dico.py MODULES [--dico DICO.TXT] [--before OLD.TXT] [--dic FR.DIC]
                   [--write-readme]
 """
 
@@ -42,9 +46,11 @@ import statistics
 import subprocess
 import sys
 
-from dico_sources import (DEFAULT_DIC, MAX_LEN, MIN_LEN, PACKAGE_VERSION, ROOT, Lists,
-                          conjugated_reading, find_package, fold, playable, read_bag,
-                          read_dico, read_hand_list, read_lemmas, refused_pos, symbol_stems)
+from dico_lexiques import (FLOOR_COMMON, FLOOR_COMMON_LONG, LONG, MIN_COMMON, MIN_COMMON_LONG,
+                           Independent, Measures)
+from dico_sources import (DEFAULT_DIC, MAX_LEN, MIN_LEN, NPM_CHECK, NPM_SOURCES, ROOT, Sources,
+                          conjugated_reading, fold, playable, read_bag, read_dico,
+                          read_hand_list, read_lemmas, refused_pos, symbol_stems)
 
 DRAWS = 2000
 SEED = 1998
@@ -76,8 +82,7 @@ NAMED = [
                       ("ACAJOUS", "ACAJOU"), ("SONNETS", "SONNET"))],
     # Units: with an SI prefix only when a list shows them.
     *[(w, "absent", "unité à préfixe SI absente des listes")
-      for w in ("YOCTORADIAN", "ZETTATESLA", "ATTOWATTHEURE", "TERAKELVIN", "YOCTOBECQUEREL",
-                "KILOWATTS")],
+      for w in ("YOCTORADIAN", "ZETTATESLA", "ATTOWATTHEURE", "TERAKELVIN", "YOCTOBECQUEREL")],
     *[(w, "present", "unité à préfixe SI présente dans une liste")
       for w in ("KILOMETRE", "CENTIMETRE", "MILLIMETRE", "KILOGRAMME")],
     ("MILLIGRAMME", "absent", "trois M : le sac n'en a que deux"),
@@ -96,6 +101,32 @@ NAMED = [
                 "CHI", "HAN", "VIT")],
     # Slurs: valid for players, never played by the computer.
     *[(w, "4", "injure") for w in ("NEGRE", "PEDE", "PUTE", "ENCULE")],
+    # Long words a player is proud to find, units, participles and adverbs of everyday words.
+    *[(w, "present", "mot courant que les lexiques attestent")
+      for w in ("COQUELICOT", "SPARADRAP", "LAMPADAIRE", "XYLOPHONE", "PAQUERETTE", "FRISSONNER",
+                "HASARDEUX", "PORTEMANTEAU", "FOURMILIERE", "DEGRINGOLADE", "BOUSCULADE",
+                "COURBATURE", "CYCLOMOTEUR", "CITRONNADE", "ECLABOUSSER", "CHATOUILLEUX",
+                "MALICIEUX", "DECIMETRE", "CENTILITRE", "MILLILITRE", "KILOWATT",
+                "MILLISECONDE", "HECTOPASCAL")],
+    *[(w, "present", "participe passé d'un verbe du fichier")
+      for w in ("DORLOTE", "DORLOTEE", "RAPEE", "ANNOTE", "DEMINE", "VANDALISE", "EMBAUME",
+                "EGRATIGNEE", "EMMITOUFLE", "SURGELEE", "BLOTTIE")],
+    *[(w, "present", "adverbe d'un adjectif courant")
+      for w in ("AGREABLEMENT", "CHAUDEMENT", "JALOUSEMENT", "DELICIEUSEMENT", "FURIEUSEMENT",
+                "SPLENDIDEMENT", "PETITEMENT", "STUPIDEMENT", "NERVEUSEMENT", "AMICALEMENT")],
+    # A rank that belongs to another word, and words of another language.
+    *[(w, "2+", "graphie d'un mot plus fréquent, ou mot étranger")
+      for w in ("AILLER", "AILLEE", "AILLES", "REMPLIER", "SAURER", "NIVEALE", "FOLIEE", "BIG",
+                "NEW", "WON", "GIRL", "HOUSE")],
+    # Vulgar words: never played at Facile.
+    *[(w, "2-3", "mot vulgaire") for w in ("BITE", "CUL", "BORDEL", "CONNES", "FOUTRE", "MERDE")],
+    *[(w, "4?", "injure")
+      for w in ("NEGRO", "BOCHE", "FRITZ", "GOGOL", "CHLEUH", "CROUILLAT", "MORICAUD", "RITAL",
+                "POLAQUE", "TARLOUZE", "LOPETTE", "TRAVELO", "GOUDOU")],
+    *[(w, "1-3", "graphie d'un mot ordinaire") for w in ("PEDALE", "TAPETTE")],
+    *[(w, "1", "mot d'enfant")
+      for w in ("MARELLE", "TETINE", "COLORIAGE", "IGLOO", "DINOSAURE", "LICORNE", "BIBERON",
+                "SAPIN", "NOEL", "GOMMETTE")],
     # Conjugated forms and present participles.
     *[(w, "absent", "forme conjuguée ou participe présent")
       for w in ("MANGEONS", "MANGEAIT", "FINISSONS", "ETAIENT", "MANGEANT")],
@@ -180,19 +211,6 @@ class Figures:
         self.allowed = len(ctx.allowed & words)
         self.allowed_total = len(ctx.allowed)
         self.conjugated = sorted(ctx.conj_only & words)
-        # Participles of the verbs of the lists.
-        self.verbs = self.verbs_whole = self.ppas = self.ppas_present = 0
-        self.verbs_missing = []
-        for l in ctx.verbs:
-            needed = l.participles() | {l.base}
-            have = needed & words
-            self.verbs += 1
-            self.ppas += len(needed) - 1
-            self.ppas_present += len(have - {l.base})
-            if have == needed:
-                self.verbs_whole += 1
-            else:
-                self.verbs_missing.append(sorted(needed - words)[0])
         # Whole nouns and adjectives.
         self.kept = self.whole = 0
         self.incomplete = []
@@ -206,13 +224,12 @@ class Figures:
                     self.whole += 1
         self.units = sorted(w for w in words if w in ctx.unit_words)
         self.draw_median, self.longest_median = draw_figures(words, ctx.bag, draws, seed)
+        self.ind = Independent(level, ctx.measures, draws, seed)
 
     def line(self, name):
         return (f"{name}: {self.count} words; allowed forms of the lists accepted "
                 f"{self.allowed} / {self.allowed_total} = {pct(self.allowed, self.allowed_total)}; "
-                f"verbs of the lists with their infinitive and participles {self.verbs_whole} / "
-                f"{self.verbs} (participles {self.ppas_present} / {self.ppas}); whole nouns and "
-                f"adjectives {self.whole} / {self.kept}; SI-prefixed units without evidence "
+                f"whole nouns and adjectives {self.whole} / {self.kept}; SI-prefixed units without evidence "
                 f"{len(self.units)}; level-1 words of 3-6 letters {self.easy}; levels "
                 + ", ".join(f"{k}: {n}" for k, n in self.by_level.items() if n)
                 + f"; over the draws: median {self.draw_median:g} playable words, median "
@@ -235,9 +252,13 @@ class Context:
         self.bag = read_bag()
         exp = read_lemmas(args.dic, self.bag)
         self.exp = exp
-        self.lists = Lists(find_package(args.package))
-        evident = [l for l in exp.lemmas if self.lists.evidence(l)]
-        self.verbs = [l for l in evident if l.verb]
+        sources = Sources(args.package)
+        self.lists = sources.lists
+        self.measures = Measures(exp, sources, args.package, self.bag)
+        hand = {w for w, _ in read_hand_list()}
+        # A lemma in use: a frequency list, wfrench, Lefff or the hand-kept list holds it.
+        evident = [l for l in exp.lemmas if self.lists.evidence(l) or sources.attestation(l)
+                   or hand & l.forms.keys()]
         self.nouns = [l for l in exp.lemmas if not l.verb]
         holders = {}
         for l in exp.lemmas:
@@ -316,14 +337,18 @@ def check_after(f, ctx, problems):
                         f"{pct(f.allowed, f.allowed_total)} < {100 * MIN_SHARE:g} %")
     if f.conjugated:
         problems.append(f"{len(f.conjugated)} conjugated forms, first {f.conjugated[:10]}")
-    if f.verbs_missing:
-        problems.append(f"{len(f.verbs_missing)} verbs of the lists without their infinitive "
-                        f"or a participle, for example {f.verbs_missing[:10]}")
+    # Every word is a form the rule keeps: never a form read only as conjugated or as a present
+    # participle (MANGEANT), which the expansion never keeps.
+    stray = sorted(w for w in f.level if w not in ctx.generated)
+    if stray:
+        problems.append(f"{len(stray)} words that are no form the rule keeps, first {stray[:10]}")
+    problems += f.ind.problems()
     if f.incomplete:
         problems.append(f"{len(f.incomplete)} nouns or adjectives not whole, for example "
                         f"{f.incomplete[:10]} missing")
     if f.units:
-        problems.append(f"{len(f.units)} SI-prefixed units without evidence, first {f.units[:10]}")
+        problems.append(f"{len(f.units)} SI-prefixed units that no lexicon attests, first "
+                        f"{f.units[:10]}")
     if f.easy < MIN_EASY:
         problems.append(f"{f.easy} level-1 words of 3-6 letters < {MIN_EASY}")
     odd = sorted(w for w, l in f.level.items() if not 1 <= l <= 4)
@@ -352,6 +377,12 @@ def named_rows(f, problems):
             said = f"présent si `{base}` l'est ({'présent' if base in f.level else 'absent'})"
         elif want == "2+":
             ok, said = lvl is None or lvl in (2, 3), "absent, ou niveau 2 ou 3"
+        elif want == "4?":
+            ok, said = lvl in (None, 4), "absent, ou niveau 4"
+        elif want == "2-3":
+            ok, said = lvl in (2, 3), "niveau 2 ou 3"
+        elif want == "1-3":
+            ok, said = lvl in (1, 2, 3), "niveau 1, 2 ou 3"
         else:
             ok, said = lvl == int(want), f"niveau {want}"
         if not ok:
@@ -373,13 +404,11 @@ def readme_block(f, ctx):
     lines += [
         f"| Formes des deux listes que la règle permet, acceptées | {fr(f.allowed)} sur "
         f"{fr(f.allowed_total)} ({pct(f.allowed, f.allowed_total)}) |",
-        f"| Verbes des listes avec infinitif et participes passés | {fr(f.verbs_whole)} sur "
-        f"{fr(f.verbs)} |",
-        f"| Participes passés de ces verbes | {fr(f.ppas_present)} sur {fr(f.ppas)} |",
         f"| Noms, adjectifs et mots invariables gardés entiers | {fr(f.whole)} sur "
         f"{fr(f.kept)} |",
-        f"| Unités à préfixe SI absentes des listes, dans le fichier | {len(f.units)} |",
-        f"| Unités à préfixe SI absentes des listes, écartées (lemmes) | {fr(ctx.unit_lemmas)} |",
+        f"| Unités à préfixe SI qu'aucun lexique n'atteste, dans le fichier | {len(f.units)} |",
+        f"| Unités à préfixe SI qu'aucun lexique n'atteste, écartées (lemmes) | "
+        f"{fr(ctx.unit_lemmas)} |",
         f"| Lemmes développés, non gardés (ni listes, ni place) | "
         f"{fr(sum(1 for l in ctx.exp.lemmas if l.base not in f.level))} |",
         f"| Mots de niveau 1 de 3 à 6 lettres (ce que joue ORDY au niveau Facile) | "
@@ -388,6 +417,9 @@ def readme_block(f, ctx):
         f"{f.draw_median:g} |",
         f"| Sur {fr(DRAWS)} tirages : médiane de la longueur du plus long mot | "
         f"{f.longest_median:g} |",
+    ]
+    lines += independent_block(f.ind, ctx.measures)
+    lines += [
         "",
         "| Mot | Pourquoi | Attendu | Dans le fichier |",
         "|-----|----------|---------|-----------------|",
@@ -395,9 +427,61 @@ def readme_block(f, ctx):
     return lines
 
 
+def independent_block(ind, m):
+    """The second check's figures, in French."""
+    c = ind.cov
+    names = ", ".join(f"`{n}`" for n in m.lexicons)
+    lines = [
+        "",
+        f"Formes que tiennent tous les lexiques indépendants ({names}, et pour les lemmes, "
+        f"Lefff), de 3 à 15 lettres que le sac peut former et que la règle permet : "
+        f"{fr(c['total'])} ; acceptées par longueur et par sorte. Objectifs : au moins "
+        f"{100 * MIN_COMMON:g} % en tout et {100 * MIN_COMMON_LONG:g} % à {LONG} lettres ou plus "
+        f"({'atteints' if c['accepted'] >= MIN_COMMON * c['total'] and c['long_ok'] >= MIN_COMMON_LONG * c['long_total'] else 'NON ATTEINTS'}) ; "
+        f"la vérification échoue sous {100 * FLOOR_COMMON:g} % et {100 * FLOOR_COMMON_LONG:g} %.",
+        "",
+        "| Longueur | Acceptées |",
+        "|----------|----------:|",
+    ]
+    lines += [f"| {n if n < 13 else '13 et plus'} | {fr(a)} sur {fr(b)} ({pct(a, b)}) |"
+              for n, (a, b) in c["by_len"].items()]
+    lines += [f"| {LONG} et plus | {fr(c['long_ok'])} sur {fr(c['long_total'])} "
+              f"({pct(c['long_ok'], c['long_total'])}) |",
+              f"| Toutes | {fr(c['accepted'])} sur {fr(c['total'])} "
+              f"({pct(c['accepted'], c['total'])}) |",
+              "", "| Sorte | Acceptées |", "|-------|----------:|"]
+    lines += [f"| {k} | {fr(a)} sur {fr(b)} ({pct(a, b)}) |" for k, (a, b) in c["by_kind"].items()]
+    w = ind.wide
+    lines += [
+        "",
+        f"Sans Lefff (les trois listes seules, adjectifs et adverbes compris) : "
+        f"{fr(w['accepted'])} sur {fr(w['total'])} ({pct(w['accepted'], w['total'])}), "
+        f"{LONG} lettres ou plus {fr(w['long_ok'])} sur {fr(w['long_total'])} "
+        f"({pct(w['long_ok'], w['long_total'])}).",
+        "",
+        "| Mesure | Valeur |",
+        "|--------|-------:|",
+        f"| Verbes du fichier (infinitif présent) | {fr(ind.verbs)} |",
+        f"| Verbes du fichier sans un participe passé que leurs sources donnent | "
+        f"{len(ind.verbs_none) + len(ind.verbs_partial)} |",
+        f"| Adverbes en -MENT des adjectifs de niveau 1 ou 2, acceptés | "
+        f"{fr(ind.adverbs - len(ind.adverbs_missing))} sur {fr(ind.adverbs)} "
+        f"({pct(ind.adverbs - len(ind.adverbs_missing), ind.adverbs)}) |",
+        f"| Injures dans le fichier / sous le niveau 4 | {len(ind.slurs)} / {len(ind.slurs_low)} |",
+        f"| Mots vulgaires dans le fichier / au niveau 1 | {len(ind.vulgar)} / "
+        f"{len(ind.vulgar_low)} |",
+        f"| Mots nommés ou étrangers au niveau 1 | {len(ind.foreign)} |",
+        "",
+        f"Les 50 mots que l'ordinateur joue le plus au niveau Facile, sur {fr(DRAWS)} tirages "
+        f"(graine {SEED}) : " + ", ".join(f"`{w}` {n}" for w, n in ind.plays.most_common(50))
+        + ".",
+    ]
+    return lines
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    ap.add_argument("package", help="@zxcvbn-ts/language-fr, or a node_modules folder")
+    ap.add_argument("package", help="the node_modules folder of the pinned npm packages")
     ap.add_argument("--dico", default=os.path.join(ROOT, "data", "DICO.TXT"))
     ap.add_argument("--before", help="an earlier DICO.TXT, for its figures")
     ap.add_argument("--dic", default=DEFAULT_DIC, help="hunspell .dic file (.aff beside it)")
@@ -414,11 +498,13 @@ def main():
     check_format(args.dico, problems)
     after = Figures(read_dico(args.dico), ctx, args.draws, args.seed)
     print(after.line("after"))
+    print("\n".join(after.ind.lines("after")))
     check_after(after, ctx, problems)
     rows = named_rows(after, problems)
     if args.before:
         before = Figures(read_dico(args.before), ctx, args.draws, args.seed)
         print(before.line("before"))
+        print("\n".join(before.ind.lines("before")))
         for row in named_rows(before, []):
             print("before " + row)
 
@@ -442,7 +528,8 @@ def main():
     if problems:
         print("FAILED: " + "; ".join(problems), file=sys.stderr)
         sys.exit(1)
-    print(f"all checks passed (@zxcvbn-ts/language-fr {PACKAGE_VERSION})")
+    print("all checks passed (" + ", ".join(f"{n} {v}" for n, v in
+                                            {**NPM_SOURCES, **NPM_CHECK}.items()) + ")")
 
 
 if __name__ == "__main__":

@@ -1,0 +1,334 @@
+"""The second check of DICO.TXT, independent of hunspell's choices: the file measured against
+French lexicons the build never reads (Debian aspell-fr, npm an-array-of-french-words) and
+Debian wfrench, the verbs' participles, the -MENT adverbs, the sensitive words' levels, and what
+the computer plays at Facile. check_dico.py prints these figures and fails on a missed target.
+"""
+
+import json
+import os
+import random
+import subprocess
+import sys
+import unicodedata
+from collections import Counter
+
+from dico_sources import (HERE, MAX_LEN, MIN_LEN, NPM_CHECK, WFRENCH, bag_can_form,
+                          find_package, fold, read_sections, sensitive_forms)
+
+SENSITIVE_LIST = os.path.join(HERE, "mots_sensibles.txt")
+
+# Targets.
+# Share of the lexicons' common allowed forms accepted, and the same from LONG letters on: the
+# targets, and the floors the check enforces. The common forms outnumber what 88 000 words can
+# hold with everything else the rule keeps, so the targets are printed, not yet met; the floors
+# catch a step back.
+MIN_COMMON = 0.95
+MIN_COMMON_LONG = 0.90
+FLOOR_COMMON = 0.88
+FLOOR_COMMON_LONG = 0.85
+LONG = 10
+MIN_ADVERBS = 0.95         # -MENT adverbs of level-1 and level-2 adjectives
+# Words that a shared spelling or another language once put at level 1.
+NOT_LEVEL1 = ("AILLER", "AILLEE", "AILLES", "REMPLIER", "SAURER", "NIVEALE", "FOLIEE", "BIG",
+              "NEW", "WON", "GIRL", "HOUSE")
+
+# The computer at Facile: level-1 words shorter than 7 letters (game/Regles.h, NiveauxJeu).
+FACILE_LEVEL = 1
+FACILE_LIMIT = 7
+DRAW = 15
+KINDS = ("forme de base", "pluriel", "féminin", "participe passé", "infinitif", "adverbe")
+
+
+def aspell_words():
+    """Every form of Debian aspell-fr's master list, folded, or None without aspell."""
+    try:
+        dump = subprocess.run(["aspell", "-d", "fr", "dump", "master"], capture_output=True,
+                              check=True)
+        expanded = subprocess.run(["aspell", "-l", "fr", "expand"], input=dump.stdout,
+                                  capture_output=True, check=True)
+    except (OSError, subprocess.CalledProcessError):
+        return None
+    return spelled(expanded.stdout.decode("utf-8", "replace").split())
+
+
+def spelled(entries):
+    """folded word -> its spellings, for the entries without a capital (names)."""
+    words = {}
+    for entry in entries:
+        entry = unicodedata.normalize("NFC", entry.strip())
+        if entry and entry == entry.lower():
+            word = fold(entry)
+            if word:
+                words.setdefault(word, set()).add(entry)
+    return words
+
+
+def independent_lexicons(modules):
+    """name -> {folded word: spellings} of each lexicon the check uses; exits with one French
+    line when one cannot be read."""
+    aspell = aspell_words()
+    if aspell is None:
+        sys.exit("aspell ou aspell-fr manque : la vérification indépendante est impossible.")
+    path = os.path.join(find_package(modules, "an-array-of-french-words"), "index.json")
+    with open(path, encoding="utf-8") as f:
+        array = spelled(json.load(f))
+    with open(WFRENCH, encoding="utf-8") as f:
+        wfrench = spelled(f)
+    return {"wfrench": wfrench, "aspell-fr": aspell,
+            f"an-array-of-french-words {NPM_CHECK['an-array-of-french-words']}": array}
+
+
+def kinds_of(exp):
+    """folded word -> its kind, for every form the rule allows (the expansion's forms, which
+    check_dico.py checks against hunspell)."""
+    rank = {k: i for i, k in enumerate(("infinitif", "participe passé", "adverbe", "pluriel",
+                                         "féminin", "forme de base"))}
+    kinds = {}
+    for l in exp.lemmas:
+        for w, k in l.forms.items():
+            tags = l.tags.get(w, set())
+            if k == "infi":
+                kind = "infinitif"
+            elif k == "ppas":
+                kind = "participe passé"
+            elif "adv" in l.pos:
+                kind = "adverbe"
+            elif "pl" in tags:
+                kind = "pluriel"
+            elif "fem" in tags and not tags & {"epi", "mas"}:
+                kind = "féminin"
+            else:
+                kind = "forme de base"
+            if w not in kinds or rank[kind] < rank[kinds[w]]:
+                kinds[w] = kind
+    return kinds
+
+
+def common_forms(lexicons, bag, kinds):
+    """The forms all the lexicons hold, of 3 to 15 letters the bag can give, that the rule
+    allows, each with its kind; and the number of common forms it does not allow (conjugated
+    forms, names, words hunspell does not know)."""
+    common = set.intersection(*(set(l) for l in lexicons.values()))
+    common = {w for w in common if MIN_LEN <= len(w) <= MAX_LEN and bag_can_form(w, bag)}
+    allowed = {w: kinds[w] for w in common if w in kinds}
+    return allowed, len(common) - len(allowed)
+
+
+def coverage(allowed, words):
+    """Accepted / total of the common allowed forms, by length and by kind."""
+    by_len, by_kind = Counter(), Counter()
+    ok_len, ok_kind = Counter(), Counter()
+    for w, kind in allowed.items():
+        n = min(len(w), 13)
+        by_len[n] += 1
+        by_kind[kind] += 1
+        if w in words:
+            ok_len[n] += 1
+            ok_kind[kind] += 1
+    total = len(allowed)
+    accepted = sum(1 for w in allowed if w in words)
+    long_total = sum(v for n, v in by_len.items() if n >= LONG)
+    long_ok = sum(v for n, v in ok_len.items() if n >= LONG)
+    return {"total": total, "accepted": accepted, "long_total": long_total, "long_ok": long_ok,
+            "by_len": {n: (ok_len[n], by_len[n]) for n in sorted(by_len)},
+            "by_kind": {k: (ok_kind[k], by_kind[k]) for k in KINDS if by_kind[k]}}
+
+
+def verb_participles(exp, lefff):
+    """verb lemma -> the past participles its sources give: hunspell's readings, and Lefff's
+    participles that hunspell also knows as a form the rule allows (Lefff agrees the participle
+    of intransitive verbs, ADHÉRÉE, AGIE, which French and hunspell refuse)."""
+    generated = {w for l in exp.lemmas for w in l.forms}
+    result = {}
+    for l in exp.lemmas:
+        if l.verb:
+            extra = {p for p in lefff.participles.get(l.base, ()) if p in generated}
+            result[l.key] = l.participles() | extra
+    return result
+
+
+def adverb_of(exp):
+    """adjective lemma key -> the -MENT adverbs hunspell knows for it (from its feminine or
+    masculine forms, -ANT -> -AMMENT, -ENT -> -EMMENT)."""
+    adverbs = {l.base for l in exp.lemmas if not l.verb and "adv" in l.pos
+               and l.base.endswith("MENT")}
+    result = {}
+    for l in exp.lemmas:
+        if l.verb or "adj" not in l.pos:
+            continue
+        cands = {f + "MENT" for f in l.forms if not f.endswith(("S", "X"))}
+        if l.base.endswith("ANT"):
+            cands.add(l.base[:-3] + "AMMENT")
+        if l.base.endswith("ENT"):
+            cands.add(l.base[:-3] + "EMMENT")
+        found = cands & adverbs
+        if found:
+            result[l.key] = found
+    return result
+
+
+def facile_plays(level, bag, draws, seed):
+    """The computer at Facile over draws of 15 distinct tiles of the bag: each pass plays the
+    first, in the store's (byte) order, of the longest level-1 words shorter than
+    FACILE_LIMIT letters that the free letters form, until none fits (computer/Recherche.cpp).
+    Returns a Counter of the words played."""
+    words = sorted(w for w, l in level.items()
+                   if l <= FACILE_LEVEL and MIN_LEN <= len(w) < FACILE_LIMIT)
+    order = sorted(range(len(words)), key=lambda i: (-len(words[i]), words[i]))
+    words = [words[i] for i in order]
+    counts = [Counter(w) for w in words]
+    tiles = [c for c in sorted(bag) for _ in range(bag[c])]
+    masks = {c: {} for c in bag}
+    for i, w in enumerate(words):
+        for c, n in counts[i].items():
+            for k in range(1, n + 1):
+                masks[c][k] = masks[c].get(k, 0) | (1 << i)
+    everything = (1 << len(words)) - 1
+    rng = random.Random(seed)
+    played = Counter()
+    for _ in range(draws):
+        drawn = Counter(tiles[t] for t in rng.sample(range(len(tiles)), DRAW))
+        excluded = 0
+        for c in bag:
+            excluded |= masks[c].get(drawn[c] + 1, 0)
+        cands = everything & ~excluded
+        # Indices of the formable words, longest first then in byte order.
+        idx = []
+        while cands:
+            low = cands & -cands
+            idx.append(low.bit_length() - 1)
+            cands ^= low
+        free = drawn
+        while True:
+            n = sum(free.values())
+            choice = None
+            for i in idx:
+                if len(words[i]) <= n and all(free[c] >= k for c, k in counts[i].items()):
+                    choice = i
+                    break
+            if choice is None:
+                break
+            played[words[choice]] += 1
+            free = free - counts[choice]
+    return played
+
+
+class Measures:
+    """What the figures of any file are measured against, computed once."""
+
+    def __init__(self, exp, sources, modules, bag):
+        self.exp = exp
+        self.bag = bag
+        self.lexicons = independent_lexicons(modules)
+        # The three lists alone, and their forms of the lemmas Lefff holds as well (Lefff
+        # gives nouns and verbs: the adjectives that are not nouns too fall out).
+        self.wide, self.refused = common_forms(self.lexicons, bag, kinds_of(exp))
+        lefff_forms = {w for l in exp.lemmas if sources.lefff.holds(l) for w in l.forms}
+        self.allowed = {w: k for w, k in self.wide.items() if w in lefff_forms}
+        self.participles = verb_participles(exp, sources.lefff)
+        self.adverbs = adverb_of(exp)
+        self.badwords = sources.badwords
+        self.sensitive = sensitive_forms(exp, read_sections(SENSITIVE_LIST))
+
+
+class Independent:
+    """The figures of one file (word -> level) against the measures."""
+
+    def __init__(self, level, m, draws, seed):
+        words = set(level)
+        self.cov = coverage(m.allowed, words)
+        self.wide = coverage(m.wide, words)
+        # Verbs of the file (infinitive there) and their participles.
+        self.verbs = 0
+        self.verbs_none = []       # without any participle
+        self.verbs_partial = []    # without one of them
+        for l in m.exp.lemmas:
+            if not l.verb or l.base not in words or not m.participles.get(l.key):
+                continue
+            self.verbs += 1
+            have = m.participles[l.key] & words
+            if not have:
+                self.verbs_none.append(l.base)
+            elif have != m.participles[l.key]:
+                self.verbs_partial.append(l.base)
+        # -MENT adverbs of the level-1 and level-2 adjectives.
+        self.adverbs = 0
+        self.adverbs_missing = []
+        for l in m.exp.lemmas:
+            if l.key in m.adverbs and level.get(l.base, 9) <= 2:
+                for adv in m.adverbs[l.key]:
+                    self.adverbs += 1
+                    if adv not in words:
+                        self.adverbs_missing.append(adv)
+        # Sensitive words.
+        sections = m.sensitive
+        slurs = (m.badwords | sections.get("injure", set())) - sections.get("ordinaire", set()) \
+            - sections.get("vulgaire", set())
+        self.slurs = sorted(w for w in slurs if w in words)
+        self.slurs_low = sorted(w for w in self.slurs if level[w] < 4)
+        reviewed = set().union(*sections.values()) if sections else set()
+        self.unreviewed = sorted(w for w in m.badwords if w in words and w not in reviewed)
+        vulgar = sections.get("vulgaire", set())
+        self.vulgar = sorted(w for w in vulgar if w in words)
+        self.vulgar_low = sorted(w for w in self.vulgar if level[w] < 2)
+        self.foreign = sorted(w for w in sections.get("etranger", set()) | set(NOT_LEVEL1)
+                              if level.get(w) == 1)
+        self.plays = facile_plays(level, m.bag, draws, seed)
+
+    def lines(self, name):
+        """The figures, one per line, in English for the log."""
+        c = self.cov
+        w = self.wide
+        out = [f"{name}: forms of the three lists alone: accepted {w['accepted']} / "
+               f"{w['total']} = {pct(w['accepted'], w['total'])}; {LONG}+ letters "
+               f"{w['long_ok']} / {w['long_total']} = {pct(w['long_ok'], w['long_total'])}",
+               f"{name}: forms all the independent lexicons hold, allowed and formable: accepted "
+               f"{c['accepted']} / {c['total']} = {pct(c['accepted'], c['total'])}; "
+               f"{LONG}+ letters {c['long_ok']} / {c['long_total']} = "
+               f"{pct(c['long_ok'], c['long_total'])}",
+               f"{name}: by length " + ", ".join(
+                   f"{n if n < 13 else '13+'}: {pct(*v)}" for n, v in c["by_len"].items()),
+               f"{name}: by kind " + ", ".join(f"{k}: {pct(*v)}" for k, v in c["by_kind"].items()),
+               f"{name}: verbs of the file {self.verbs}, without any past participle "
+               f"{len(self.verbs_none)} {self.verbs_none[:8]}, missing one "
+               f"{len(self.verbs_partial)} {self.verbs_partial[:8]}",
+               f"{name}: -MENT adverbs of level-1/2 adjectives {self.adverbs - len(self.adverbs_missing)}"
+               f" / {self.adverbs} = {pct(self.adverbs - len(self.adverbs_missing), self.adverbs)}"
+               f", missing e.g. {self.adverbs_missing[:8]}",
+               f"{name}: slurs in the file {len(self.slurs)}, below level 4 {self.slurs_low}; "
+               f"vulgar words at level 1 {self.vulgar_low}; named or foreign at level 1 "
+               f"{self.foreign}; words of french-badwords-list not reviewed {self.unreviewed}",
+               f"{name}: the 50 words the computer plays most at Facile: " + ", ".join(
+                   f"{w} {n}" for w, n in self.plays.most_common(50))]
+        return out
+
+    def problems(self):
+        c = self.cov
+        out = []
+        if c["accepted"] < FLOOR_COMMON * c["total"]:
+            out.append(f"common forms accepted {pct(c['accepted'], c['total'])} < "
+                       f"{100 * FLOOR_COMMON:g} %")
+        if c["long_ok"] < FLOOR_COMMON_LONG * c["long_total"]:
+            out.append(f"common forms of {LONG}+ letters accepted "
+                       f"{pct(c['long_ok'], c['long_total'])} < {100 * FLOOR_COMMON_LONG:g} %")
+        if self.verbs_none or self.verbs_partial:
+            out.append(f"{len(self.verbs_none) + len(self.verbs_partial)} verbs without a past "
+                       f"participle their sources give, e.g. "
+                       f"{(self.verbs_none + self.verbs_partial)[:10]}")
+        done = self.adverbs - len(self.adverbs_missing)
+        if done < MIN_ADVERBS * self.adverbs:
+            out.append(f"-MENT adverbs {pct(done, self.adverbs)} < {100 * MIN_ADVERBS:g} %")
+        if self.slurs_low:
+            out.append(f"slurs below level 4: {self.slurs_low[:10]}")
+        if self.vulgar_low:
+            out.append(f"vulgar words at level 1: {self.vulgar_low[:10]}")
+        if self.foreign:
+            out.append(f"words that are not level-1 French at level 1: {self.foreign[:10]}")
+        if self.unreviewed:
+            out.append(f"words of french-badwords-list not in {SENSITIVE_LIST}: "
+                       f"{self.unreviewed[:10]}")
+        return out
+
+
+def pct(a, b):
+    return f"{100 * a / b:.1f} %" if b else "-"
