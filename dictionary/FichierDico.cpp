@@ -175,7 +175,9 @@ bool FichierDico::Echouer(int erreur, bool ancienPerdu) {
             raison_ += "une erreur d'entrée-sortie s'est produite.";
             break;
     }
-    raison_ += "\rFichier : " + complet.lexically_normal().string();
+    // UTF-8 on every system (string() would use the code page on Windows).
+    const std::u8string nom = complet.lexically_normal().u8string();
+    raison_ += "\rFichier : " + std::string(nom.begin(), nom.end());
     if (ancienPerdu)
         raison_ += "\rAttention : l'ancien contenu du fichier n'a pas pu être rétabli.";
     return false;

@@ -1,18 +1,7 @@
-#include <fcntl.h>
-#include <grp.h>
 #include <gtest/gtest.h>
-#include <pwd.h>
-#include <sys/mount.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <atomic>
+#include <cerrno>
 #include <filesystem>
-#include <fstream>
-#include <functional>
-#include <iterator>
-#include <optional>
 #include <random>
 #include <string>
 #include <tuple>
@@ -21,9 +10,12 @@
 
 #include "dictionary/Dictionnaire.h"
 #include "dictionary/FichierDico.h"
+#include "tests/core/FichierDicoEssai.h"
 
 using namespace lexoba;
 namespace fs = std::filesystem;
+using lexoba::essai::FichierDicoTest;
+using namespace lexoba::essai;
 
 namespace {
 
@@ -34,23 +26,6 @@ Entrees EntreesDe(const Dictionnaire& d) {
     Entrees e;
     for (int i = 1; i <= d.NbMotsDico(); ++i) e.emplace_back(d.MotsDico(i), d.NiveauxDico(i));
     return e;
-}
-
-std::string Octets(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-}
-
-void Poser(const fs::path& p, std::string_view octets) {
-    std::ofstream f(p, std::ios::binary | std::ios::trunc);
-    f.write(octets.data(), static_cast<std::streamsize>(octets.size()));
-}
-
-std::vector<std::string> NomsDans(const fs::path& dossier) {
-    std::vector<std::string> noms;
-    for (const auto& e : fs::directory_iterator(dossier)) noms.push_back(e.path().filename());
-    std::sort(noms.begin(), noms.end());
-    return noms;
 }
 
 // n lines "Mi;d\r\n" for i = 1..n.
@@ -65,98 +40,6 @@ std::string Lignes(int de, int a) {
     }
     return s;
 }
-
-// Fills d with more than the 16 KiB disks of these tests can hold (over 64 000 bytes).
-void RemplirAuDelaDuDisque(Dictionnaire& d) {
-    for (int i = 0; i < 5000; ++i) d.AjoutMot("MOTASSEZLONG" + std::to_string(i), 2);
-}
-
-ino_t Inode(const fs::path& p) {
-    struct stat st {};
-    return ::stat(p.c_str(), &st) == 0 ? st.st_ino : 0;
-}
-
-// Saves, and tells how as one number that can cross a process boundary: 0 when it succeeded,
-// 10 + the kind of failure otherwise.
-int Enregistrer(FichierDico& f, const Dictionnaire& d) {
-    const bool ok = f.Ecrire(d);
-    return ok ? 0 : 10 + static_cast<int>(f.DernierEchec());
-}
-constexpr int CodeProtege = 10 + static_cast<int>(FichierDico::Echec::Protege);
-constexpr int CodePlein = 10 + static_cast<int>(FichierDico::Echec::Plein);
-
-// Runs `action` as an ordinary user and returns its result. Root ignores permission bits, so
-// under root it runs in a child process that has become "nobody"; otherwise it runs here.
-// nullopt when the identity cannot be changed.
-std::optional<int> CommeUnJoueur(const std::function<int()>& action) {
-    if (::geteuid() != 0) return action();
-    const passwd* pw = ::getpwnam("nobody");
-    if (!pw) return std::nullopt;
-    const uid_t uid = pw->pw_uid;
-    const gid_t gid = pw->pw_gid;
-    constexpr int Impossible = 125;
-    const pid_t pid = ::fork();
-    if (pid < 0) return std::nullopt;
-    if (pid == 0) {
-        if (::setgroups(0, nullptr) != 0 || ::setresgid(gid, gid, gid) != 0 ||
-            ::setresuid(uid, uid, uid) != 0)
-            ::_exit(Impossible);
-        ::_exit(action());
-    }
-    int statut = 0;
-    if (::waitpid(pid, &statut, 0) != pid || !WIFEXITED(statut) ||
-        WEXITSTATUS(statut) == Impossible)
-        return std::nullopt;
-    return WEXITSTATUS(statut);
-}
-
-constexpr auto LectureSeule =
-    fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
-constexpr auto PourTous =
-    LectureSeule | fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
-constexpr auto DossierFerme =
-    LectureSeule | fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
-
-// A tmpfs mounted on a new folder for the length of a test, unmounted at the end; monte() is
-// false where this machine does not let the test mount one.
-class Tmpfs {
-public:
-    Tmpfs(const fs::path& point, const char* options) : point_(point) {
-        fs::create_directory(point_);
-        monte_ = ::mount("tmpfs", point_.c_str(), "tmpfs", 0, options) == 0;
-    }
-    ~Tmpfs() {
-        if (monte_) ::umount(point_.c_str());
-    }
-    Tmpfs(const Tmpfs&) = delete;
-    Tmpfs& operator=(const Tmpfs&) = delete;
-    bool monte() const { return monte_; }
-
-private:
-    fs::path point_;
-    bool monte_ = false;
-};
-
-class FichierDicoTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        static std::atomic<int> compteur{0};
-        dossier_ =
-            fs::temp_directory_path() / ("lexoba_fichier_dico_" + std::to_string(::getpid()) + "_" +
-                                         std::to_string(compteur++));
-        fs::remove_all(dossier_);
-        fs::create_directories(dossier_);
-        chemin_ = dossier_ / "DICO.TXT";
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::permissions(dossier_, fs::perms::owner_all, fs::perm_options::add, ec);
-        fs::remove_all(dossier_, ec);
-    }
-
-    fs::path dossier_;
-    fs::path chemin_;
-};
 
 // ---------------------------------------------------------------------------------------------
 // Reading bytes
@@ -544,48 +427,29 @@ TEST_F(FichierDicoTest, EchecEnCoursDEcritureLaisseLAncienFichierIntact) {
     EXPECT_EQ(NomsDans(dossier_), std::vector<std::string>{"DICO.TXT"});
 }
 
-TEST_F(FichierDicoTest, EcrireToutSignaleUnPeripheriquePlein) {
-    const int fd = ::open("/dev/full", O_WRONLY | O_CLOEXEC);
-    if (fd < 0) GTEST_SKIP() << "/dev/full absent";
-    EXPECT_FALSE(EcrireTout(fd, "A;1\r\n"));
-    EXPECT_TRUE(EcrireTout(fd, ""));
-    ::close(fd);
-}
-
-// A real full disk: a tiny tmpfs (needs the right to mount, as in the test container).
-TEST_F(FichierDicoTest, DisquePleinLaisseLAncienFichierIntact) {
-    const fs::path point = dossier_ / "petit_disque";
-    const Tmpfs disque(point, "size=16k");
-    if (!disque.monte()) GTEST_SKIP() << "montage d'un tmpfs impossible ici";
-
-    const fs::path chemin = point / "DICO.TXT";
-    const std::string ancien = "ANCIEN;1\r\n";
-    Poser(chemin, ancien);
-    Dictionnaire d;
-    RemplirAuDelaDuDisque(d);
-    FichierDico f(chemin);
-    ASSERT_GT(f.Contenu(d).size(), 64'000u);
-    EXPECT_FALSE(f.Ecrire(d));
-    EXPECT_EQ(f.DernierEchec(), FichierDico::Echec::Plein);
-    EXPECT_EQ(Octets(chemin), ancien);
-    EXPECT_EQ(NomsDans(point), std::vector<std::string>{"DICO.TXT"});
-}
-
-// A read-only filesystem: the file is protected, whatever its mode says.
-TEST_F(FichierDicoTest, SystemeDeFichiersEnLectureSeule) {
-    const fs::path point = dossier_ / "disque_protege";
-    const Tmpfs disque(point, "size=64k");
-    if (!disque.monte()) GTEST_SKIP() << "montage d'un tmpfs impossible ici";
-    const fs::path chemin = point / "DICO.TXT";
+// A player's folder whose name is not ASCII, as C:\\Users\\Hélène on Windows: the file is read
+// and saved there, and a failure names it in UTF-8.
+TEST_F(FichierDicoTest, DossierAuNomAccentue) {
+    const fs::path dossier = dossier_ / fs::path(u8"Hélène");
+    fs::create_directory(dossier);
+    const fs::path chemin = dossier / "DICO.TXT";
     Poser(chemin, "ANCIEN;1\r\n");
-    ASSERT_EQ(::mount("tmpfs", point.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, "size=64k"), 0);
-
-    Dictionnaire d;
-    d.AjoutMot("NOUVEAU", 1);
     FichierDico f(chemin);
+    Dictionnaire d;
+    ASSERT_EQ(f.Lire(d), L::Ok);
+    d.AjoutMot("NOUVEAU", 2);
+    ASSERT_TRUE(f.Ecrire(d));
+    EXPECT_EQ(Octets(chemin), "ANCIEN;1\r\nNOUVEAU;2\r\n");
+    EXPECT_EQ(NomsDans(dossier), std::vector<std::string>{"DICO.TXT"});
+
+    f.RemplacerEcrivain([](Descripteur, std::string_view) {
+        errno = ENOSPC;
+        return false;
+    });
     EXPECT_FALSE(f.Ecrire(d));
-    EXPECT_EQ(f.DernierEchec(), FichierDico::Echec::Protege);
-    EXPECT_EQ(Octets(chemin), "ANCIEN;1\r\n");
+    const std::string separateur(1, static_cast<char>(fs::path::preferred_separator));
+    EXPECT_TRUE(f.Raison().ends_with("Hélène" + separateur + "DICO.TXT")) << f.Raison();
+    EXPECT_EQ(Octets(chemin), "ANCIEN;1\r\nNOUVEAU;2\r\n");
 }
 
 // The player reads what failed and where, in French: the kind comes from the system's error.
@@ -600,7 +464,9 @@ TEST_F(FichierDicoTest, RaisonDUnEchecSelonLErreur) {
         const std::string& texte;
     } cas[] = {
         {ENOSPC, FichierDico::Echec::Plein, plein},
+#ifdef EDQUOT
         {EDQUOT, FichierDico::Echec::Plein, plein},
+#endif
         {EROFS, FichierDico::Echec::Protege, protege},
         {EPERM, FichierDico::Echec::Protege, protege},
         {EIO, FichierDico::Echec::EntreeSortie, autre},
@@ -621,7 +487,7 @@ TEST_F(FichierDicoTest, RaisonDUnEchecSelonLErreur) {
         });
         EXPECT_FALSE(f.Ecrire(d));
         EXPECT_EQ(f.DernierEchec(), c.echec);
-        EXPECT_EQ(f.Raison(), c.texte + "\rFichier : " + chemin_.string());
+        EXPECT_EQ(f.Raison(), c.texte + "\rFichier : " + chemin_.lexically_normal().string());
         EXPECT_EQ(Octets(chemin_), "ANCIEN;1\r\n");
     }
     f.RemplacerEcrivain(nullptr);
@@ -635,111 +501,16 @@ TEST_F(FichierDicoTest, FichierEnLectureSeuleLaisseIntact) {
     const std::string ancien = "ANCIEN;1\r\nFICHIER;2\r\n";
     Poser(chemin_, ancien);
     fs::permissions(chemin_, LectureSeule);
-    const ino_t inode = Inode(chemin_);
+    const auto inode = Identite(chemin_);
     Dictionnaire d;
     d.AjoutMot("NOUVEAU", 1);
     FichierDico f(chemin_);
     EXPECT_FALSE(f.Ecrire(d));
     EXPECT_EQ(f.DernierEchec(), FichierDico::Echec::Protege);
     EXPECT_EQ(Octets(chemin_), ancien);
-    EXPECT_EQ(Inode(chemin_), inode);
+    EXPECT_EQ(Identite(chemin_), inode);
     EXPECT_EQ(fs::status(chemin_).permissions(), LectureSeule);
     EXPECT_EQ(NomsDans(dossier_), std::vector<std::string>{"DICO.TXT"});
-}
-
-// The rights of an ordinary player: the folder and the file each writable or not.
-TEST_F(FichierDicoTest, DroitsDuJoueurSurLeFichierEtSonDossier) {
-    const std::string ancien = "ANCIEN;1\r\nFICHIER;2\r\n";
-    Dictionnaire d;
-    for (int i = 0; i < 100; ++i) d.AjoutMot("MOT" + std::to_string(i), 2);
-    const std::string nouveau = FichierDico(chemin_).Contenu(d);
-    const struct {
-        const char* nom;
-        fs::perms dossier;
-        std::optional<fs::perms> fichier;  // nullopt: no file
-        int code;
-        bool memeFichier;  // rewritten in place (same inode) or left alone
-    } cas[] = {
-        {"tout inscriptible : remplacement atomique", fs::perms::all, PourTous, 0, false},
-        {"dossier protege, fichier inscriptible : reecrit sur place", DossierFerme, PourTous, 0,
-         true},
-        {"fichier en lecture seule", fs::perms::all, LectureSeule, CodeProtege, true},
-        {"dossier et fichier proteges", DossierFerme, LectureSeule, CodeProtege, true},
-        {"fichier absent, dossier protege", DossierFerme, std::nullopt, CodeProtege, false},
-    };
-    for (const auto& c : cas) {
-        SCOPED_TRACE(c.nom);
-        fs::permissions(dossier_, fs::perms::owner_all);
-        fs::remove(chemin_);
-        if (c.fichier) {
-            Poser(chemin_, ancien);
-            fs::permissions(chemin_, *c.fichier);
-        }
-        fs::permissions(dossier_, c.dossier);
-        const ino_t inode = Inode(chemin_);
-
-        FichierDico f(chemin_);
-        const auto code = CommeUnJoueur([&] { return Enregistrer(f, d); });
-        if (!code) GTEST_SKIP() << "impossible de prendre l'identite de nobody";
-        EXPECT_EQ(*code, c.code);
-        fs::permissions(dossier_, fs::perms::owner_all);
-        if (c.fichier) {
-            EXPECT_EQ(Octets(chemin_), c.code == 0 ? nouveau : ancien);
-            EXPECT_EQ(Inode(chemin_) == inode, c.memeFichier);
-            EXPECT_EQ(fs::status(chemin_).permissions(), *c.fichier);
-        }
-        EXPECT_EQ(NomsDans(dossier_),
-                  c.fichier ? std::vector<std::string>{"DICO.TXT"} : std::vector<std::string>{});
-    }
-}
-
-// The rewrite in place that fails part-way puts the old bytes back.
-TEST_F(FichierDicoTest, EchecDeLaReecritureSurPlaceRemetLAncienContenu) {
-    const std::string ancien = "ANCIEN;1\r\nFICHIER;2\r\n";
-    Dictionnaire d;
-    for (int i = 0; i < 1000; ++i) d.AjoutMot("MOT" + std::to_string(i), 3);
-    FichierDico f(chemin_);
-    const std::size_t total = f.Contenu(d).size();
-    for (std::size_t n : {std::size_t{0}, std::size_t{1}, total / 2, total - 1}) {
-        SCOPED_TRACE(n);
-        fs::permissions(dossier_, fs::perms::owner_all);
-        Poser(chemin_, ancien);
-        fs::permissions(chemin_, PourTous);
-        fs::permissions(dossier_, DossierFerme);
-        const ino_t inode = Inode(chemin_);
-        // Writes the first n bytes for real, then fails as a full disk would.
-        f.RemplacerEcrivain([n](Descripteur fd, std::string_view octets) {
-            EcrireTout(fd, octets.substr(0, n));
-            errno = ENOSPC;
-            return false;
-        });
-        const auto code = CommeUnJoueur([&] { return Enregistrer(f, d); });
-        if (!code) GTEST_SKIP() << "impossible de prendre l'identite de nobody";
-        EXPECT_EQ(*code, CodePlein);
-        EXPECT_EQ(Octets(chemin_), ancien);
-        EXPECT_EQ(Inode(chemin_), inode);
-        EXPECT_EQ(NomsDans(dossier_), std::vector<std::string>{"DICO.TXT"});
-    }
-}
-
-// The same on a disk that fills up for real during the rewrite in place.
-TEST_F(FichierDicoTest, DisquePleinPendantLaReecritureSurPlace) {
-    const fs::path point = dossier_ / "petit_disque";
-    // The disk's root folder belongs to root and is closed to others.
-    const Tmpfs disque(point, "size=16k,mode=0755");
-    if (!disque.monte()) GTEST_SKIP() << "montage d'un tmpfs impossible ici";
-    const fs::path chemin = point / "DICO.TXT";
-    const std::string ancien = "ANCIEN;1\r\n";
-    Poser(chemin, ancien);
-    fs::permissions(chemin, PourTous);
-    Dictionnaire d;
-    RemplirAuDelaDuDisque(d);
-    FichierDico f(chemin);
-    const auto code = CommeUnJoueur([&] { return Enregistrer(f, d); });
-    if (!code) GTEST_SKIP() << "impossible de prendre l'identite de nobody";
-    EXPECT_EQ(*code, CodePlein);
-    EXPECT_EQ(Octets(chemin), ancien);
-    EXPECT_EQ(NomsDans(point), std::vector<std::string>{"DICO.TXT"});
 }
 
 }  // namespace
