@@ -84,13 +84,19 @@ protected:
         dossier_ = fs::temp_directory_path() /
                    ("lexoba_fichier_dico_" + std::to_string(IdentifiantProcessus()) + "_" +
                     std::to_string(compteur++));
-        fs::remove_all(dossier_);
+        Supprimer();
         fs::create_directories(dossier_);
         chemin_ = dossier_ / "DICO.TXT";
     }
-    void TearDown() override {
+    void TearDown() override { Supprimer(); }
+
+    // Removes the folder of the test, whatever the rights left on it and on its files.
+    void Supprimer() {
         std::error_code ec;
         fs::permissions(dossier_, fs::perms::owner_all, fs::perm_options::add, ec);
+        // Windows removes no read-only file.
+        for (const auto& e : fs::recursive_directory_iterator(dossier_, ec))
+            fs::permissions(e.path(), fs::perms::owner_write, fs::perm_options::add, ec);
         fs::remove_all(dossier_, ec);
     }
 

@@ -28,7 +28,12 @@ struct Dossier {
         fs::remove_all(chemin);
         fs::create_directories(chemin);
     }
-    ~Dossier() { fs::remove_all(chemin); }
+    ~Dossier() {
+        std::error_code ec;
+        // Windows removes no read-only file.
+        fs::permissions(Dico(), fs::perms::owner_write, fs::perm_options::add, ec);
+        fs::remove_all(chemin, ec);
+    }
     fs::path Dico() const { return chemin / "DICO.TXT"; }
     void Ecrire(const std::string& octets) const {
         std::ofstream(Dico(), std::ios::binary) << octets;

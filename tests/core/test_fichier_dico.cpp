@@ -475,10 +475,14 @@ TEST_F(FichierDicoTest, RaisonDUnEchecSelonLErreur) {
     Poser(chemin_, "ANCIEN;1\r\n");
     Dictionnaire d;
     d.AjoutMot("NOUVEAU", 1);
-    // A relative path is shown in full.
-    const fs::path relatif = fs::relative(chemin_);
-    ASSERT_TRUE(relatif.is_relative());
-    FichierDico f(relatif);
+    // A relative path is shown in full (the game names DICO.TXT in its working folder). The
+    // folder is changed for this test alone: the temporary folder may be on another drive.
+    struct Retour {
+        fs::path avant = fs::current_path();
+        ~Retour() { fs::current_path(avant); }
+    } retour;
+    fs::current_path(dossier_);
+    FichierDico f("DICO.TXT");
     for (const auto& c : cas) {
         SCOPED_TRACE(c.erreur);
         f.RemplacerEcrivain([e = c.erreur](Descripteur, std::string_view) {
