@@ -31,6 +31,7 @@ namespace {
 // object's name or value was said to change.
 struct Ecoute {
     std::vector<std::string> annonces;
+    std::vector<QObject*> voix;  // the object that said each announcement
     std::map<std::string, int> changements;
 };
 Ecoute* ecoute = nullptr;
@@ -38,11 +39,14 @@ Ecoute* ecoute = nullptr;
 void Ecouter(QAccessibleEvent* ev) {
     if (!ecoute || !ev->object()) return;
     const QString nom = ev->object()->objectName();
-    if (nom == QLatin1String("Annonceur")) {
+    // The announcer's voices; Qt 6.8's announcement event comes from the announcer itself.
+    if (nom == QLatin1String("Annonce") || nom == QLatin1String("Annonceur")) {
         // Its first showing, with the window, says nothing.
         const QString texte = ev->accessibleInterface()->text(QAccessible::Name);
-        if (ev->type() == QAccessible::ObjectShow && !texte.isEmpty())
+        if (ev->type() == QAccessible::ObjectShow && !texte.isEmpty()) {
             ecoute->annonces.push_back(texte.toStdString());
+            ecoute->voix.push_back(ev->object());
+        }
     } else if (ev->type() == QAccessible::NameChanged || ev->type() == QAccessible::ValueChanged) {
         ++ecoute->changements[nom.toStdString()];
     }
@@ -143,6 +147,8 @@ TEST_F(Accessibilite, UnTourAuClavierContreOrdySansSon) {
     EXPECT_EQ(Prendre(), Q({"30 secondes", "10 secondes", "5", "4", "3", "2", "1",
                             "Fin du tour de ALICE : 4 points",
                             "Bilan du tour de ALICE. Scores : ALICE 4, ORDY 0 ; au tour de ORDY"}));
+    // The hourglass told nothing of its own through the seconds: its value is read when asked.
+    EXPECT_EQ(e.changements.count("ImaSablier"), 0u);
 
     // ORDY's turn follows its draw, as soon as "Au Suivant..." is pressed.
     QTest::keyClick(f.get(), Qt::Key_Return);
@@ -217,6 +223,17 @@ TEST(Annonceur, RassembleLesTextesProchesEnUneAnnonce) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return !annonceur->EnAttente(); }));
     EXPECT_EQ(e.annonces,
               (std::vector<std::string>{"ABSENT accepté, 6 points. ORDY joue AINEE", "Son coupé"}));
+    // Announcements in a row come from different objects, each keeping its own text: a screen
+    // reader that handles the first late reads it, not the second, and does not take it for a
+    // repeat of the second.
+    for (int n = 0; n < 4; ++n) {
+        annonceur->Annoncer(QString::number(n));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !annonceur->EnAttente(); }));
+    }
+    ASSERT_EQ(e.voix.size(), 6u);
+    for (std::size_t n = 1; n < e.voix.size(); ++n) EXPECT_NE(e.voix[n], e.voix[n - 1]);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(e.voix[4])->text(QAccessible::Name),
+              QStringLiteral("2"));
     ecoute = nullptr;
     QAccessible::installUpdateHandler(nullptr);
 }
@@ -236,8 +253,9 @@ TEST_F(Accessibilite, RolesEtNomsDeLArbre) {
         {"PanelScores", R::Grouping, "Scores"},
         {"PanelFilm", R::Grouping, "Sablier"},
         {"PanelBilan", R::Grouping, "Bilan du tour"},
-        {"Annonceur", R::Notification, ""},
-        {"ImaSablier", R::ProgressBar, "Sablier"},
+        {"Annonce", R::Notification, ""},
+        {"StatusBar", R::StatusBar, ""},
+        {"ImaSablier", R::StaticText, "Sablier"},
         {"DureeReflexion", R::Slider, "Temps de réflexion"},
         {"TotalJoueur1", R::EditableText, "Total de Joueur 1"},
         {"TotalJoueur2", R::EditableText, "Total de Joueur 2"},
@@ -260,6 +278,12 @@ TEST_F(Accessibilite, RolesEtNomsDeLArbre) {
         EXPECT_EQ(i->role(), a.role);
         EXPECT_EQ(i->text(QAccessible::Name), QString::fromUtf8(a.nom));
     }
+    // The voices are in the status bar, where Orca says their texts without their role's name.
+    for (auto* voix : f->findChildren<lexoba::ui::Voix*>()) {
+        QAccessibleInterface* i = QAccessible::queryAccessibleInterface(voix);
+        while (i && i->role() != QAccessible::StatusBar) i = i->parent();
+        EXPECT_NE(i, nullptr);
+    }
     // Every panel of the window is a named group: none is left to read as a frame, which Orca
     // takes for a top-level window.
     for (auto* w : f->findChildren<QFrame*>()) {
@@ -274,6 +298,9 @@ TEST_F(Accessibilite, RolesEtNomsDeLArbre) {
     ASSERT_NE(valeur, nullptr);
     EXPECT_EQ(valeur->maximumValue().toInt(), 60);
     EXPECT_EQ(valeur->minimumValue().toInt(), 0);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(f->findChild<QWidget*>("ImaSablier"))
+                  ->text(QAccessible::Value),
+              QStringLiteral("0 secondes sur 60"));
 
     // The dialogs' fields are named by their labels, the points list by what it chooses.
     struct Champ {

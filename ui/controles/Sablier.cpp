@@ -1,6 +1,5 @@
 #include "ui/controles/Sablier.h"
 
-#include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
@@ -29,10 +28,10 @@ void Sablier::MontrerImage(int image) {
 
 void Sablier::MontrerTemps(int restant, int duree) {
     if (restant == restant_ && duree == duree_) return;
+    // Screen readers read the seconds left when asked; no event each second, which Orca would
+    // read out every few seconds on top of the game's own announcements.
     restant_ = restant;
     duree_ = duree;
-    QAccessibleValueChangeEvent valeur(this, restant);
-    QAccessible::updateAccessibility(&valeur);
 }
 
 void Sablier::paintEvent(QPaintEvent*) {

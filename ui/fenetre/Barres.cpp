@@ -95,6 +95,8 @@ void Barres::CreerBarreOutils(QWidget* fenetre) {
     });
 }
 
+QWidget* Barres::BarreEtat() const { return statusBar_; }
+
 void Barres::CreerBarreEtat(QWidget* fenetre) {
     // One simple panel.
     statusBar_ = Nomme(new QStatusBar(fenetre), QStringLiteral("StatusBar"));

@@ -44,6 +44,9 @@ public:
     void ChangerEchelle(double k) { echelle_.Appliquer(k); }
     void Placer(QSize fenetre, double k);
 
+    // The status bar, where the announcer's voices sit.
+    QWidget* BarreEtat() const;
+
 private:
     void CreerBarreOutils(QWidget* fenetre);
     void CreerBarreEtat(QWidget* fenetre);

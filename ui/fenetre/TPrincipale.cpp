@@ -67,7 +67,8 @@ TPrincipale::TPrincipale(std::filesystem::path fichierDico, lexoba::Hasard* hasa
                          [this] { ajustement_.Suit() ? FixerEchelle(1) : AjusterALaFenetre(); },
                          [this](int pas) { FixerEchelle(K() + pas * PasEchelle); }});
     panelBilan_ = new PanneauBilan(this);
-    annonceur_ = new Annonceur(this);
+    // In the status bar: screen readers say its texts without naming their role first.
+    annonceur_ = new Annonceur(barres_->BarreEtat());
 
     GarderFenetresVisibles(this);
     // Clicks and keys wait for the start-up steps, which follow the first paint.

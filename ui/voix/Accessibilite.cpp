@@ -42,16 +42,18 @@ public:
 
 class Notification : public QAccessibleWidget {
 public:
-    explicit Notification(Annonceur* a) : QAccessibleWidget(a, QAccessible::Notification) {}
+    explicit Notification(Voix* v) : QAccessibleWidget(v, QAccessible::Notification) {}
     QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Name) return static_cast<const Annonceur*>(widget())->Texte();
+        if (t == QAccessible::Name) return static_cast<const Voix*>(widget())->Texte();
         return QAccessibleWidget::text(t);
     }
 };
 
+// The hourglass: a text (not a progress bar, which Orca reads as a percentage) whose value is
+// the seconds left, read when asked.
 class BarreSablier : public QAccessibleWidget, public QAccessibleValueInterface {
 public:
-    explicit BarreSablier(Sablier* s) : QAccessibleWidget(s, QAccessible::ProgressBar) {}
+    explicit BarreSablier(Sablier* s) : QAccessibleWidget(s, QAccessible::StaticText) {}
 
     void* interface_cast(QAccessible::InterfaceType type) override {
         if (type == QAccessible::ValueInterface)
@@ -59,7 +61,7 @@ public:
         return QAccessibleWidget::interface_cast(type);
     }
     QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Value)
+        if (t == QAccessible::Value || t == QAccessible::Description)
             return QStringLiteral("%1 secondes sur %2").arg(S()->Restant()).arg(S()->Duree());
         return QAccessibleWidget::text(t);
     }
@@ -74,8 +76,8 @@ private:
 };
 
 QAccessibleInterface* Fabrique(const QString& classe, QObject* objet) {
-    if (classe == QLatin1String("lexoba::ui::Annonceur"))
-        return new Notification(static_cast<Annonceur*>(objet));
+    if (classe == QLatin1String("lexoba::ui::Voix"))
+        return new Notification(static_cast<Voix*>(objet));
     if (classe == QLatin1String("lexoba::ui::Sablier"))
         return new BarreSablier(static_cast<Sablier*>(objet));
     // Panels of the layout only: Qt's own dialogs have unnamed frames of their own.

@@ -5,13 +5,37 @@
 
 namespace lexoba::ui {
 
+namespace {
+
+// A widget in the accessibility tree that shows nothing and takes no click nor focus.
+void Invisible(QWidget* w) {
+    w->setFocusPolicy(Qt::NoFocus);
+    w->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // Shown, so that screen readers find it in the tree, but one pixel under everything else.
+    w->setGeometry(0, 0, 1, 1);
+    w->lower();
+}
+
+}  // namespace
+
+Voix::Voix(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("Annonce"));
+    Invisible(this);
+}
+
+void Voix::Dire(const QString& texte, bool evenements) {
+    texte_ = texte;
+    if (!evenements) return;
+    QAccessibleEvent nom(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&nom);
+    QAccessibleEvent montre(this, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&montre);
+}
+
 Annonceur::Annonceur(QWidget* parent, int fenetreMs) : QWidget(parent) {
     setObjectName(QStringLiteral("Annonceur"));
-    setFocusPolicy(Qt::NoFocus);
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    // Shown, so that screen readers find it in the tree, but one pixel under everything else.
-    setGeometry(0, 0, 1, 1);
-    lower();
+    Invisible(this);
+    for (auto& v : voix_) v = new Voix(this);
     envoi_.setSingleShot(true);
     envoi_.setInterval(fenetreMs);
     connect(&envoi_, &QTimer::timeout, this, &Annonceur::Dire);
@@ -30,15 +54,14 @@ void Annonceur::Annoncer(const QString& texte) {
 }
 
 void Annonceur::Dire() {
-    texte_ = std::exchange(enAttente_, QString());
+    derniere_ = (derniere_ + 1) % voix_.size();
+    const QString texte = std::exchange(enAttente_, QString());
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    QAccessibleAnnouncementEvent annonce(this, texte_);
+    voix_[derniere_]->Dire(texte, false);
+    QAccessibleAnnouncementEvent annonce(this, texte);
     QAccessible::updateAccessibility(&annonce);
 #else
-    QAccessibleEvent nom(this, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&nom);
-    QAccessibleEvent montre(this, QAccessible::ObjectShow);
-    QAccessible::updateAccessibility(&montre);
+    voix_[derniere_]->Dire(texte);
 #endif
 }
 
