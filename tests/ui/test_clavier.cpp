@@ -202,4 +202,48 @@ TEST_F(Clavier, UnePartieAuClavierSeulement) {
     EXPECT_FALSE(f->findChild<QWidget*>(QStringLiteral("PanelBilan"))->isVisible());
 }
 
+// Whenever a box or a dialog closes, the keys go back where they were, though the platform
+// gives the activation back to no window: the editor opened from the toolbar (Ctrl+D) and from a
+// refused word ("Oui"), each adding a word, then play goes on with keys sent where the keyboard
+// is.
+TEST_F(Clavier, LesTouchesRetrouventLeJeuApresChaqueBoiteEtLEditeur) {
+    const QStringList ajouts{QStringLiteral("bols"), QStringLiteral("rue")};
+    int editeur = 0;
+    auto usuel = rep.traiter;
+    rep.traiter = [&](QWidget* w) {
+        if (w->objectName() != QLatin1String("Ajouter")) return usuel(w);
+        auto* ajout = w->findChild<QLineEdit*>(QStringLiteral("Saisie_Ajout"));
+        QTest::keyClicks(ajout, ajouts.value(editeur++));
+        QTest::keyClick(ajout, Qt::Key_Return);
+        return true;
+    };
+    f = DemarrerFenetre(dossier.filePath(QStringLiteral("DICO.TXT")), &hasard);
+    Activer();
+    // A key as the keyboard sends it: to the focused control of the active window.
+    auto touche = [&](int k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+        QWidget* cible = QApplication::focusWidget() ? QApplication::focusWidget()
+                                                     : QApplication::activeWindow();
+        ASSERT_NE(cible, nullptr) << "no window has the keys";
+        ASSERT_EQ(cible->window(), f.get());
+        QTest::keyClick(cible, static_cast<Qt::Key>(k), m);
+    };
+
+    touche(Qt::Key_N, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Etat().TempoActif; }));
+    QApplication::processEvents();
+    touche(Qt::Key_D, Qt::ControlModifier);
+    EXPECT_EQ(editeur, 1);
+    EXPECT_GT(f->Jeu().Dico().ChercheMot("BOLS"), 0);
+    QApplication::processEvents();
+
+    // RUE is refused, added through the question and the editor, and goes into the grid.
+    for (int k : {Qt::Key_R, Qt::Key_U, Qt::Key_E, Qt::Key_Return}) touche(k);
+    EXPECT_EQ(editeur, 2);
+    EXPECT_EQ(L(QStringLiteral("LabMot1"))->text(), QStringLiteral("RUE"));
+    QApplication::processEvents();
+    for (int k : {Qt::Key_S, Qt::Key_E, Qt::Key_L, Qt::Key_Return}) touche(k);
+    EXPECT_EQ(L(QStringLiteral("LabMot2"))->text(), QStringLiteral("SEL"));
+    EXPECT_TRUE(rep.Compter(QStringLiteral("Le mot \"RUE\" a été ajouté")) == 1);
+}
+
 }  // namespace

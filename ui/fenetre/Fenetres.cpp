@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
+#include <vector>
 
 namespace lexoba::ui {
 
@@ -17,6 +18,11 @@ public:
     }
 
     bool eventFilter(QObject* objet, QEvent* event) override {
+        if (event->type() == QEvent::Show || event->type() == QEvent::Hide) {
+            auto* w = qobject_cast<QWidget*>(objet);
+            if (w && w->isWindow() && w->isModal() && !event->spontaneous())
+                event->type() == QEvent::Show ? Retenir(w) : Rendre(w);
+        }
         if (event->type() == QEvent::WindowStateChange && !restaurationPrevue_) {
             auto* w = qobject_cast<QWidget*>(objet);
             if (w && w->isWindow() && w->isMinimized() && (w->isModal() || w == principale_) &&
@@ -48,7 +54,49 @@ private:
         dessus->activateWindow();
     }
 
+    // Where the keys went before a modal window opened: its window and the control with the
+    // focus there.
+    struct Avant {
+        QPointer<QWidget> modale, fenetre, focus;
+    };
+
+    void Retenir(QWidget* modale) {
+        QWidget* active = QApplication::activeWindow();
+        // Opened right after another closed, before the keys were given back: they go back to
+        // where that one took them from.
+        if (!active && rendu_.fenetre) {
+            avant_.push_back({modale, rendu_.fenetre, rendu_.focus});
+            return;
+        }
+        avant_.push_back({modale, active, active ? active->focusWidget() : nullptr});
+    }
+
+    // Some window managers give the keys to no window when a modal window closes: the window
+    // that had them before gets them back, on the control that had the focus there.
+    void Rendre(QWidget* modale) {
+        while (!avant_.empty()) {
+            const Avant a = avant_.back();
+            avant_.pop_back();
+            if (a.modale != modale) continue;
+            rendu_ = a;
+            QTimer::singleShot(0, this, [this, a] {
+                rendu_ = {};
+                if (!a.fenetre || !a.fenetre->isVisible()) return;
+                // A window opened meanwhile keeps the keys.
+                if (QApplication::activeModalWidget() &&
+                    QApplication::activeModalWidget() != a.fenetre)
+                    return;
+                a.fenetre->activateWindow();
+                if (a.focus && a.focus->isVisible() && a.focus->window() == a.fenetre)
+                    a.focus->setFocus(Qt::ActiveWindowFocusReason);
+            });
+            return;
+        }
+    }
+
     QPointer<QWidget> principale_;
+    std::vector<Avant> avant_;
+    Avant rendu_;  // where the keys go back to, until they are given back
     bool restaurationPrevue_ = false;
 };
 
