@@ -111,6 +111,8 @@ int main(int argc, char** argv) {
         rep.traiter = [&](QWidget* w) {
             if (w != vue) {
                 vue = w;
+                // The window manager places and frames the window first.
+                QTest::qWait(400);
                 photo(qPrintable(QStringLiteral("ecran-modale%1.png").arg(++vues)));
                 return false;
             }

@@ -4,16 +4,19 @@
 #include <QDialog>
 #include <QFrame>
 #include <QIconEngine>
+#include <QLayout>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QProxyStyle>
 #include <QPushButton>
+#include <QScreen>
 #include <QShowEvent>
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QSvgRenderer>
 #include <QToolTip>
+#include <algorithm>
 
 #include "ui/apparence/Echelle.h"
 
@@ -277,16 +280,50 @@ public:
 
 protected:
     void showEvent(QShowEvent* ev) override {
+        // No pictures on the buttons: the style's are bitmaps that blur when scaled.
+        if (!ev->spontaneous())
+            for (QAbstractButton* b : buttons()) b->setIcon(QIcon());
         QMessageBox::showEvent(ev);
         if (ev->spontaneous()) return;
+        Elargir();
         // The title bar's face is the window manager's, bold and about the application's size;
         // its buttons and margins take about 160 pixels.
         QFont titre = QApplication::font();
         titre.setBold(true);
         const int voulue = QFontMetrics(titre).horizontalAdvance(windowTitle()) + 160;
         if (width() < voulue) setFixedWidth(voulue);
-        CentrerSurJeu(this);
+        CentrerSurJeu(this, true);
     }
+
+private:
+    // Qt sizes its boxes again at each layout request, wrapping lines past 500 pixels (1000 at
+    // most) whatever the font's size: each line gets the width it needs at the windows' scale,
+    // up to the screen's, before it wraps.
+    bool event(QEvent* ev) override {
+        const bool fait = QMessageBox::event(ev);
+        if (ev->type() == QEvent::LayoutRequest && autour_ >= 0) Elargir();
+        return fait;
+    }
+
+    void Elargir() {
+        auto* texte = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        if (!texte || !layout()) return;
+        // The margins and the icon's column, as Qt's own sizing left them.
+        if (autour_ < 0) autour_ = width() - texte->width();
+        const QFontMetrics mesure(texte->font());
+        int ligne = 0;
+        for (const QString& l : texte->text().split(QLatin1Char('\n')))
+            ligne = std::max(ligne, mesure.horizontalAdvance(l) + 2);
+        const int ecran = screen() ? screen()->availableGeometry().width() : width();
+        const int voulue = std::min(ligne + autour_, ecran - Mesure(EchelleFenetres(), 16));
+        if (voulue <= width()) return;
+        texte->setMinimumWidth(voulue - autour_);
+        const int hauteur = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(voulue)
+                                                          : layout()->totalSizeHint().height();
+        setFixedSize(voulue, hauteur);
+    }
+
+    int autour_ = -1;
 };
 
 }  // namespace

@@ -115,6 +115,7 @@ namespace {
 
 double echelleFenetres = 1;
 QPointer<QWidget> centreFenetres;
+QPointer<QWidget> zoneLibre;  // what a window opened over the game leaves in view
 
 // A dialog's controls as built at scale 1, kept with the dialog.
 class EchelleDialogue : public QObject {
@@ -160,7 +161,7 @@ void ReglerEchelleFenetres(double k, QWidget* centre) {
 
 double EchelleFenetres() { return echelleFenetres; }
 
-void CentrerSurJeu(QWidget* fenetre) {
+void CentrerSurJeu(QWidget* fenetre, bool degager) {
     QWidget* centre = centreFenetres;
     if (!centre || !centre->isVisible() || centre->window() == fenetre) return;
     const QRect zone(centre->mapToGlobal(QPoint(0, 0)), centre->size());
@@ -174,7 +175,21 @@ void CentrerSurJeu(QWidget* fenetre) {
         place.moveTop(std::clamp(place.top(), dispo.top(),
                                  std::max(dispo.top(), dispo.bottom() + 1 - place.height())));
     }
+    if (degager && zoneLibre && zoneLibre->isVisible() && zoneLibre->window() != fenetre) {
+        const QRect libre(zoneLibre->mapToGlobal(QPoint(0, 0)), zoneLibre->size());
+        if (place.intersects(libre)) {
+            const int marge = Mesure(EchelleFenetres(), 8);
+            const QRect dispo = centre->screen() ? centre->screen()->availableGeometry() : QRect();
+            if (dispo.isNull() || libre.bottom() + marge + place.height() <= dispo.bottom())
+                place.moveTop(libre.bottom() + 1 + marge);
+            else
+                place.moveBottom(
+                    std::max(dispo.top() + place.height() - 1, libre.top() - 1 - marge));
+        }
+    }
     fenetre->move(place.topLeft());
 }
+
+void ReglerZoneLibre(QWidget* zone) { zoneLibre = zone; }
 
 }  // namespace lexoba::ui

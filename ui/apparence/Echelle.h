@@ -59,6 +59,10 @@ void ReglerEchelleFenetres(double k, QWidget* centre);
 double EchelleFenetres();
 // Moves a window, sized and about to show, so that it is centred over the game area, kept
 // inside the screen's available area.
-void CentrerSurJeu(QWidget* fenetre);
+// With `degager`, it is moved off the zone set by ReglerZoneLibre (the composition row, the word
+// a question asks about): below it where the screen has room, above it otherwise.
+void CentrerSurJeu(QWidget* fenetre, bool degager = false);
+// The part of the game area that a window opened over it leaves in view.
+void ReglerZoneLibre(QWidget* zone);
 
 }  // namespace lexoba::ui

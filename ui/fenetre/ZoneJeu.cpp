@@ -109,6 +109,8 @@ void ZoneJeu::CreerComposition() {
             Police(Tnr, 21, false, true), Noir);
     panelMot_ = Panneau(this, QStringLiteral("PanelMot"), QRect(216, 152, 241, 41),
                         QFrame::Panel | QFrame::Sunken, 1, Argent);
+    // Message boxes leave the word being composed in view.
+    ReglerZoneLibre(panelMot_);
     labComposition_ = Libelle<Etiquette>(panelMot_, QStringLiteral("LabComposition"), QString(),
                                          {16, 8}, Police(Tnr, 21), Rouge);
     connect(labComposition_, &Etiquette::doubleClic, this, [this] {
