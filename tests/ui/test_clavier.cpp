@@ -246,4 +246,36 @@ TEST_F(Clavier, LesTouchesRetrouventLeJeuApresChaqueBoiteEtLEditeur) {
     EXPECT_TRUE(rep.Compter(QStringLiteral("Le mot \"RUE\" a été ajouté")) == 1);
 }
 
+// The game's keys come to the window as ordinary key presses, which a screen reader's bridge
+// sees (it echoes them, and they cut the speech they answer), not as shortcuts that Qt takes
+// before any key press; and they still act.
+TEST_F(Clavier, LesTouchesDuJeuSontDesAppuisOrdinaires) {
+    f = DemarrerFenetre(dossier.filePath(QStringLiteral("DICO.TXT")), &hasard);
+    Activer();
+    struct Appuis : QObject {
+        int n = 0;
+        bool eventFilter(QObject*, QEvent* ev) override {
+            if (ev->type() == QEvent::KeyPress) ++n;
+            return false;
+        }
+    } appuis;
+    qApp->installEventFilter(&appuis);
+    const std::pair<Qt::Key, Qt::KeyboardModifiers> touches[] = {
+        {Qt::Key_S, Qt::ControlModifier},    {Qt::Key_Up, Qt::ControlModifier},
+        {Qt::Key_F2, Qt::NoModifier},        {Qt::Key_F3, Qt::NoModifier},
+        {Qt::Key_F4, Qt::NoModifier},        {Qt::Key_F5, Qt::NoModifier},
+        {Qt::Key_Return, Qt::NoModifier},    {Qt::Key_Backspace, Qt::NoModifier},
+        {Qt::Key_Enter, Qt::KeypadModifier}, {Qt::Key_0, Qt::ControlModifier},
+        {Qt::Key_0, Qt::ControlModifier},
+    };
+    for (const auto& [touche, modificateurs] : touches) {
+        appuis.n = 0;
+        QTest::keyClick(f.get(), touche, modificateurs);
+        EXPECT_GE(appuis.n, 1) << QKeySequence(touche | modificateurs).toString().toStdString();
+    }
+    qApp->removeEventFilter(&appuis);
+    EXPECT_FALSE(Etat().BtSonVisible);
+    EXPECT_EQ(Etat().DureeReflexion, 70);
+}
+
 }  // namespace

@@ -89,6 +89,7 @@ for passe in coupe muet; do
   mkdir -p "$jeu"
   cp "$racine/data/DICO.TXT" "$jeu/DICO.TXT"
   /usr/bin/python3 "$ici/pilote.py" --passe "$passe" --programme "$programme" --dossier "$jeu" \
-    --journal "$journal" --dico "$racine/data/DICO.TXT" || status=1
+    --journal "$journal" --dico "$racine/data/DICO.TXT" --orca-debug "$travail/orca-debug.txt" \
+    || status=1
 done
 exit $status

@@ -3,7 +3,7 @@
 prints what was heard and when.
 
 The letters' reveals are timed from the accessibility bus (a letter label of the panel "Lettres"
-starts showing); what Orca said comes from the journal that dire.sh writes (each text's start,
+starts showing); ORDY's words are those Orca received (its debug log); what Orca said comes from the journal that dire.sh writes (each text's start,
 and its end unless Orca cut it). The player waits for the speech to end before each key, as a
 player who listens does, and answers each box once it has been read. Run by mesure.sh.
 """
@@ -21,7 +21,6 @@ import pyatspi
 from gi.repository import GLib
 
 revelations = []  # (time, letter) of each letter shown on the board
-grille = []  # (time, word) of each word that goes into the grid
 verrou = threading.Lock()
 
 
@@ -30,13 +29,9 @@ def ecouter(event):
         source = event.source
         if source.getRole() != pyatspi.ROLE_LABEL:
             return
-        if event.type.startswith("object:state-changed:showing"):
-            if event.detail1 and source.parent.name == "Lettres":
-                with verrou:
-                    revelations.append((time.time(), source.name))
-        elif source.parent.name == "Grille" and str(event.any_data).isalpha():
+        if event.detail1 and source.parent.name == "Lettres":
             with verrou:
-                grille.append((time.time(), str(event.any_data)))
+                revelations.append((time.time(), source.name))
     except Exception:
         pass
 
@@ -110,6 +105,26 @@ class Oreille:
                     return p
             time.sleep(0.03)
         return None
+
+
+def envois_orca(debug, debut, fin):
+    """ORDY's words as Orca received them (its debug log): (time, word) of each notification
+    "ORDY joue ..." between `debut` and `fin`."""
+    jour = time.strftime("%Y-%m-%d", time.localtime(debut))
+    motif = re.compile(r"^(\d\d:\d\d:\d\d\.\d+) - EVENT MANAGER: object:state-changed:showing "
+                       r"for \[notification \| ([^\]]*)\]")
+    trouves = []
+    with open(debug, encoding="utf-8", errors="replace") as f:
+        for ligne in f:
+            m = motif.match(ligne)
+            if not m:
+                continue
+            t = time.mktime(time.strptime(jour + " " + m.group(1).split(".")[0],
+                                          "%Y-%m-%d %H:%M:%S")) + float("0." + m.group(1).split(".")[1])
+            if debut <= t <= fin:
+                for mot in re.findall(r"ORDY joue ([A-Z]+)", m.group(2)):
+                    trouves.append((t, mot))
+    return trouves
 
 
 # ---------------------------------------------------------------------------------------------
@@ -267,8 +282,7 @@ class Partie:
         scores = self.oreille.attendre("Scores", t_ok - 1, 8)
         self.oreille.silence()
         dit = [p for p in self.oreille.tout() if p.debut >= t0]
-        with verrou:
-            mots = [m for t, m in grille if t0 <= t <= t_ok]
+        mots = [m for t, m in envois_orca(self.args.orca_debug, t0, t_ok)]
         entendus = [m for m in mots if any(contient(p, ["ordy", "joue", m.lower()]) for p in dit)]
         self.tours_ordy.append({"mots": mots, "entendus": entendus,
                                 "scores": scores is not None})
@@ -364,10 +378,10 @@ def main():
     ap.add_argument("--dossier", required=True)
     ap.add_argument("--journal", required=True)
     ap.add_argument("--dico", required=True)
+    ap.add_argument("--orca-debug", required=True)
     args = ap.parse_args()
 
-    pyatspi.Registry.registerEventListener(ecouter, "object:state-changed:showing",
-                                           "object:property-change:accessible-name")
+    pyatspi.Registry.registerEventListener(ecouter, "object:state-changed:showing")
     debut = time.time()
     programme = subprocess.Popen([args.programme], cwd=args.dossier)
     partie = Partie(args)

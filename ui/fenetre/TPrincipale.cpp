@@ -62,7 +62,7 @@ TPrincipale::TPrincipale(std::filesystem::path fichierDico, lexoba::Hasard* hasa
     zone_ = new ZoneJeu(partie_, this);
     zone_->lower();  // under the toolbar, which covers its top
     touches_ = std::make_unique<Touches>(
-        partie_, this, *zone_, *barres_,
+        partie_, *zone_, *barres_,
         Touches::Actions{[this](const std::string& texte) { Annoncer(texte); },
                          [this] { ajustement_.Suit() ? FixerEchelle(1) : AjusterALaFenetre(); },
                          [this](int pas) { FixerEchelle(K() + pas * PasEchelle); }});
@@ -80,7 +80,7 @@ TPrincipale::TPrincipale(std::filesystem::path fichierDico, lexoba::Hasard* hasa
 TPrincipale::~TPrincipale() { Curseur(false); }
 
 void TPrincipale::keyPressEvent(QKeyEvent* ev) {
-    if (!touches_->Lettre(ev)) QWidget::keyPressEvent(ev);
+    if (!touches_->Lettre(ev) && !touches_->Touche(ev)) QWidget::keyPressEvent(ev);
 }
 
 void TPrincipale::ReglerIntervalles(int tempoMs, int tempoAffMs) {

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QShortcut>
 #include <utility>
 
 #include "game/Annonces.h"
@@ -12,56 +11,67 @@
 
 namespace lexoba::ui {
 
-Touches::Touches(lexoba::Partie& partie, QWidget* fenetre, ZoneJeu& zone, Barres& barres,
-                 Actions actions)
-    : partie_(partie), zone_(zone), barres_(barres), actions_(std::move(actions)) {
-    // Wherever the focus is in the window; letters come through keyPressEvent. Enter presses the
-    // default button "Validation" (or "Au Suivant..." between turns).
-    const std::pair<QKeySequence, lexoba::Touche> raccourcis[] = {
-        {QKeySequence(Qt::Key_Return), lexoba::Touche::Entree},
-        {QKeySequence(Qt::Key_Enter), lexoba::Touche::Entree},
-        {QKeySequence(Qt::CTRL | Qt::Key_Return), lexoba::Touche::FinDeTour},
-        {QKeySequence(Qt::CTRL | Qt::Key_Enter), lexoba::Touche::FinDeTour},
-        {QKeySequence(Qt::Key_Backspace), lexoba::Touche::Retour},
-        {QKeySequence(QKeySequence::HelpContents), lexoba::Touche::Aide},  // F1, as "?" does
-        {QKeySequence(Qt::CTRL | Qt::Key_N), lexoba::Touche::NouvellePartie},
-        {QKeySequence(Qt::CTRL | Qt::Key_1), lexoba::Touche::Facile},
-        {QKeySequence(Qt::CTRL | Qt::Key_2), lexoba::Touche::Normal},
-        {QKeySequence(Qt::CTRL | Qt::Key_3), lexoba::Touche::Difficile},
-        {QKeySequence(Qt::CTRL | Qt::Key_S), lexoba::Touche::Son},
-        {QKeySequence(Qt::CTRL | Qt::Key_T), lexoba::Touche::Statistiques},
-        {QKeySequence(Qt::CTRL | Qt::Key_D), lexoba::Touche::Editeur},
-        {QKeySequence(Qt::CTRL | Qt::Key_Up), lexoba::Touche::DureePlus},
-        {QKeySequence(Qt::CTRL | Qt::Key_Down), lexoba::Touche::DureeMoins},
-        {QKeySequence(Qt::Key_F2), lexoba::Touche::DireLettres},
-        {QKeySequence(Qt::Key_F3), lexoba::Touche::DireMots},
-        {QKeySequence(Qt::Key_F4), lexoba::Touche::DireTempsScores},
-        {QKeySequence(Qt::Key_F5), lexoba::Touche::DireBilan},
-    };
-    for (const auto& [sequence, touche] : raccourcis) {
-        auto* r = new QShortcut(sequence, fenetre);
-        QObject::connect(r, &QShortcut::activated, fenetre, [this, t = touche] { Clavier(t); });
-    }
+Touches::Touches(lexoba::Partie& partie, ZoneJeu& zone, Barres& barres, Actions actions)
+    : partie_(partie), zone_(zone), barres_(barres), actions_(std::move(actions)) {}
 
-    // The window's scale, at any time: Ctrl+0 switches between the layout's own size and the
-    // size that fills the window; Ctrl+plus (Ctrl+= where the plus needs Shift, or the keypad's)
-    // and Ctrl+minus step it by 1/8 within what the window holds. A key of the keypad reaches
-    // the shortcut of the same key without it.
-    const std::pair<QKeySequence, int> echelles[] = {
-        {QKeySequence(Qt::CTRL | Qt::Key_0), 0},
-        {QKeySequence(Qt::CTRL | Qt::Key_Plus), 1},
-        {QKeySequence(Qt::CTRL | Qt::Key_Equal), 1},
-        {QKeySequence(Qt::CTRL | Qt::Key_Minus), -1},
-    };
-    for (const auto& [sequence, pas] : echelles) {
-        auto* r = new QShortcut(sequence, fenetre);
-        QObject::connect(r, &QShortcut::activated, fenetre, [this, p = pas] {
-            if (p == 0)
-                actions_.basculerEchelle();
-            else
-                actions_.echelle(p);
-        });
+namespace {
+
+// The window's keys, wherever the focus is in it. They come as ordinary key presses, not as
+// shortcuts, which Qt would take before the key press reaches screen readers: the key is echoed
+// and cuts the speech that it answers. Enter presses the default button "Validation" (or "Au
+// Suivant..." between turns).
+const std::pair<QKeyCombination, lexoba::Touche> Raccourcis[] = {
+    {Qt::Key_Return, lexoba::Touche::Entree},
+    {Qt::Key_Enter, lexoba::Touche::Entree},
+    {Qt::CTRL | Qt::Key_Return, lexoba::Touche::FinDeTour},
+    {Qt::CTRL | Qt::Key_Enter, lexoba::Touche::FinDeTour},
+    {Qt::Key_Backspace, lexoba::Touche::Retour},
+    {Qt::Key_F1, lexoba::Touche::Aide},  // as "?" does
+    {Qt::CTRL | Qt::Key_N, lexoba::Touche::NouvellePartie},
+    {Qt::CTRL | Qt::Key_1, lexoba::Touche::Facile},
+    {Qt::CTRL | Qt::Key_2, lexoba::Touche::Normal},
+    {Qt::CTRL | Qt::Key_3, lexoba::Touche::Difficile},
+    {Qt::CTRL | Qt::Key_S, lexoba::Touche::Son},
+    {Qt::CTRL | Qt::Key_T, lexoba::Touche::Statistiques},
+    {Qt::CTRL | Qt::Key_D, lexoba::Touche::Editeur},
+    {Qt::CTRL | Qt::Key_Up, lexoba::Touche::DureePlus},
+    {Qt::CTRL | Qt::Key_Down, lexoba::Touche::DureeMoins},
+    {Qt::Key_F2, lexoba::Touche::DireLettres},
+    {Qt::Key_F3, lexoba::Touche::DireMots},
+    {Qt::Key_F4, lexoba::Touche::DireTempsScores},
+    {Qt::Key_F5, lexoba::Touche::DireBilan},
+};
+
+// The window's scale, at any time: Ctrl+0 switches between the layout's own size and the size
+// that fills the window; Ctrl+plus (Ctrl+= where the plus needs Shift) and Ctrl+minus step it
+// by 1/8 within what the window holds.
+const std::pair<QKeyCombination, int> Echelles[] = {
+    {Qt::CTRL | Qt::Key_0, 0},
+    {Qt::CTRL | Qt::Key_Plus, 1},
+    {Qt::CTRL | Qt::Key_Equal, 1},
+    {Qt::CTRL | Qt::Key_Minus, -1},
+};
+
+}  // namespace
+
+bool Touches::Touche(QKeyEvent* ev) {
+    // A key of the keypad acts as the same key without it; a plus typed with Shift is a plus.
+    Qt::KeyboardModifiers m = ev->modifiers() & ~Qt::KeypadModifier;
+    if (ev->key() == Qt::Key_Plus) m &= ~Qt::ShiftModifier;
+    const QKeyCombination tapee(m, static_cast<Qt::Key>(ev->key()));
+    for (const auto& [combinaison, touche] : Raccourcis) {
+        if (combinaison != tapee) continue;
+        ev->accept();
+        Clavier(touche);
+        return true;
     }
+    for (const auto& [combinaison, pas] : Echelles) {
+        if (combinaison != tapee) continue;
+        ev->accept();
+        pas == 0 ? actions_.basculerEchelle() : actions_.echelle(pas);
+        return true;
+    }
+    return false;
 }
 
 bool Touches::Lettre(QKeyEvent* ev) {

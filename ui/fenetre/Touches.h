@@ -17,7 +17,7 @@ namespace lexoba::ui {
 class Barres;
 class ZoneJeu;
 
-// The main window's keys: its shortcuts, wherever the focus is in it, and the letters typed.
+// The main window's keys, wherever the focus is in it, and the letters typed.
 // Each acts as the matching mouse action when the game's state lets it act.
 class Touches {
 public:
@@ -28,11 +28,12 @@ public:
         std::function<void(int)> echelle;                  // the scale one step up (1) or down (-1)
     };
 
-    Touches(lexoba::Partie& partie, QWidget* fenetre, ZoneJeu& zone, Barres& barres,
-            Actions actions);
+    Touches(lexoba::Partie& partie, ZoneJeu& zone, Barres& barres, Actions actions);
 
     // A letter typed without a modifier, taken as the click on it; false for any other key.
     bool Lettre(QKeyEvent* ev);
+    // One of the window's other keys, acted on; false for any other key.
+    bool Touche(QKeyEvent* ev);
 
 private:
     // A key, acted on as the matching mouse action when the game's state lets it act.
