@@ -4,11 +4,11 @@
 # rate, each text's start and end written to a journal). Not run by CI: it needs Orca
 # (tools/orca/dependances.sh installs it). Two games are played from the keyboard, one with the
 # sound cut and one with the sound on and no audio device; pilote.py prints the figures.
-# Usage: tools/orca/mesure.sh [program [size]]   e.g. build/dev/ui/demarrage/lexoba98 1920x1080
+# Usage: tools/orca/mesure.sh [program [size]]   e.g. build/dev/ui/lexoba98 1920x1080
 set -euo pipefail
 ici=$(cd "$(dirname "$0")" && pwd)
 racine=$(cd "$ici/../.." && pwd)
-programme=$(realpath "${1:-$racine/build/dev/ui/demarrage/lexoba98}")
+programme=$(realpath "${1:-$racine/build/dev/ui/lexoba98}")
 taille=${2:-1920x1080}
 travail=$(mktemp -d /tmp/orca-mesure.XXXXXX)
 echo "Dossier de la mesure : $travail"
