@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, playing and testing need, when any is missing
 # (hunspell, its French dictionary, wfrench, aspell-fr and python3: the build and checks of the
-# default dictionary).
+# default dictionary). With --sans-recommandes and package names, installs those packages
+# instead, without their recommended ones (the tools' own needs).
 set -euo pipefail
 
 PAQUETS=(
@@ -14,6 +15,12 @@ PAQUETS=(
   dpkg-dev file desktop-file-utils appstream
   hunspell hunspell-fr-comprehensive wfrench aspell aspell-fr python3
 )
+options=()
+if [ "${1:-}" = --sans-recommandes ]; then
+  shift
+  PAQUETS=("$@")
+  options=(--no-install-recommends)
+fi
 
 manquants=()
 for p in "${PAQUETS[@]}"; do
@@ -27,5 +34,5 @@ if [ ${#manquants[@]} -gt 0 ]; then
   sudo_cmd=()
   if [ "$(id -u)" -ne 0 ]; then sudo_cmd=(sudo); fi
   "${sudo_cmd[@]}" apt-get update
-  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y "${manquants[@]}"
+  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y "${options[@]}" "${manquants[@]}"
 fi

@@ -54,8 +54,8 @@ import os
 import re
 import sys
 
-from dico_sources import (DEFAULT_DIC, HERE, MAX_LEN, MIN_LEN, ROOT, Sources, fold, read_bag,
-                          read_hand_list, read_lemmas, read_sections)
+from dico_sources import (DEFAULT_DIC, HERE, MAX_LEN, MIN_LEN, ROOT, Sources, adverb_spellings,
+                          fold, read_bag, read_hand_list, read_lemmas, read_sections)
 
 MAX_WORDS = 88000    # leaves 2 000 of the store's 90000 entries to the player
 LEVEL1_RANK = 8000   # spoken-list ranks 0..7999 give level 1
@@ -108,8 +108,7 @@ def trap_free_ranks(exp, lists, sources):
 
 
 def adverbs_of(exp):
-    """adjective lemma key -> the -MENT adverb lemmas hunspell knows for it: its feminine or
-    masculine form + MENT, -ANT -> -AMMENT, -ENT -> -EMMENT."""
+    """adjective lemma key -> the -MENT adverb lemmas hunspell knows for it (adverb_spellings)."""
     adverbs = {}
     for l in exp.lemmas:
         if not l.verb and "adv" in l.pos and l.base.endswith("MENT"):
@@ -118,12 +117,7 @@ def adverbs_of(exp):
     for l in exp.lemmas:
         if l.verb or "adj" not in l.pos:
             continue
-        cands = {f + "MENT" for f in l.forms if not f.endswith(("S", "X"))}
-        if l.base.endswith("ANT"):
-            cands.add(l.base[:-3] + "AMMENT")
-        if l.base.endswith("ENT"):
-            cands.add(l.base[:-3] + "EMMENT")
-        found = [a for c in sorted(cands) for a in adverbs.get(c, ())]
+        found = [a for c in sorted(adverb_spellings(l)) for a in adverbs.get(c, ())]
         if found:
             result[l.key] = found
     return result

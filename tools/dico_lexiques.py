@@ -12,8 +12,8 @@ import sys
 import unicodedata
 from collections import Counter
 
-from dico_sources import (HERE, MAX_LEN, MIN_LEN, NPM_CHECK, WFRENCH, bag_can_form,
-                          find_package, fold, read_sections, sensitive_forms)
+from dico_sources import (HERE, MAX_LEN, MIN_LEN, NPM_CHECK, WFRENCH, adverb_spellings,
+                          bag_can_form, find_package, fold, read_sections, sensitive_forms)
 
 SENSITIVE_LIST = os.path.join(HERE, "mots_sensibles.txt")
 
@@ -148,20 +148,14 @@ def verb_participles(exp, lefff):
 
 
 def adverb_of(exp):
-    """adjective lemma key -> the -MENT adverbs hunspell knows for it (from its feminine or
-    masculine forms, -ANT -> -AMMENT, -ENT -> -EMMENT)."""
+    """adjective lemma key -> the -MENT adverbs hunspell knows for it (adverb_spellings)."""
     adverbs = {l.base for l in exp.lemmas if not l.verb and "adv" in l.pos
                and l.base.endswith("MENT")}
     result = {}
     for l in exp.lemmas:
         if l.verb or "adj" not in l.pos:
             continue
-        cands = {f + "MENT" for f in l.forms if not f.endswith(("S", "X"))}
-        if l.base.endswith("ANT"):
-            cands.add(l.base[:-3] + "AMMENT")
-        if l.base.endswith("ENT"):
-            cands.add(l.base[:-3] + "EMMENT")
-        found = cands & adverbs
+        found = adverb_spellings(l) & adverbs
         if found:
             result[l.key] = found
     return result

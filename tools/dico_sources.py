@@ -233,6 +233,17 @@ class Sources:
         return (lemma.base in self.wfrench) + lefff
 
 
+def adverb_spellings(lemma):
+    """The spellings an adjective's -MENT adverb may have: each singular form + MENT, and
+    -ANT -> -AMMENT, -ENT -> -EMMENT. The generator and the check share this one rule."""
+    spellings = {f + "MENT" for f in lemma.forms if not f.endswith(("S", "X"))}
+    if lemma.base.endswith("ANT"):
+        spellings.add(lemma.base[:-3] + "AMMENT")
+    if lemma.base.endswith("ENT"):
+        spellings.add(lemma.base[:-3] + "EMMENT")
+    return spellings
+
+
 def read_sections(path):
     """A hand-kept list of sections: (folded word, section name) pairs in file order. A line
     '[name]' opens a section; '#' starts a comment."""
