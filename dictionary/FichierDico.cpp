@@ -32,11 +32,12 @@ bool EstChiffre(char c) { return c >= '0' && c <= '9'; }
 }  // namespace
 
 FichierDico::Lecture LireOctets(std::string_view octets, Dictionnaire& dico, std::string& reste,
-                                int& ligneFautive, std::string& raison) {
+                                int& ligneFautive, std::string& raison, bool* finsLF) {
     dico.Vider();
     reste.clear();
     ligneFautive = 0;
     raison.clear();
+    if (finsLF) *finsLF = false;
     if (octets.empty()) {
         raison = "Le dictionnaire est vide : le jeu ne connaît aucun mot.";
         return FichierDico::Lecture::Vide;
@@ -48,10 +49,29 @@ FichierDico::Lecture LireOctets(std::string_view octets, Dictionnaire& dico, std
     const auto* z = static_cast<const char*>(std::memchr(octets.data(), CtrlZ, octets.size()));
     const char* p = octets.data();
     const char* const fin = z ? z : finFichier;
+    const auto lu = static_cast<std::size_t>(fin - p);
+    // A file with LF line ends only (an editor converted it) would otherwise be one single line:
+    // without any CR, a LF ends the line. A file with any CR keeps the CR rule.
+    const bool lf = std::memchr(p, '\r', lu) == nullptr && std::memchr(p, '\n', lu) != nullptr;
+    if (finsLF) *finsLF = lf;
+    const char finDeLigne = lf ? '\n' : '\r';
+    // The lines kept aside from p on; in a LF file their line ends become CR LF, the end that
+    // is written, so that they stay lines of their own after the CR LF lines of the store.
+    const auto garder = [&](const char* depuis) {
+        if (!lf) {
+            reste.assign(depuis, finFichier);
+            return;
+        }
+        for (const char* c = depuis; c < fin; ++c) {
+            if (*c == '\n') reste += '\r';
+            reste += *c;
+        }
+        reste.append(fin, finFichier);
+    };
     int ligne = 0;
     while (p < fin) {
         if (ligne == MaxMotsDico) {
-            reste.assign(p, finFichier);
+            garder(p);
             ligneFautive = MaxMotsDico + 1;
             raison = "Le dictionnaire compte plus de " + std::to_string(MaxMotsDico) +
                      " lignes : les lignes suivantes sont conservées dans le fichier sans être "
@@ -59,29 +79,35 @@ FichierDico::Lecture LireOctets(std::string_view octets, Dictionnaire& dico, std
             return FichierDico::Lecture::TropDeLignes;
         }
         ++ligne;
-        // A CR ends the line (a LF right after it belongs to the same end); a bare LF does not.
-        const auto* cr =
-            static_cast<const char*>(std::memchr(p, '\r', static_cast<std::size_t>(fin - p)));
-        const char* finLigne = cr ? cr : fin;
+        // A CR ends the line (a LF right after it belongs to the same end); a bare LF does not,
+        // but in a file without any CR.
+        const auto* marque =
+            static_cast<const char*>(std::memchr(p, finDeLigne, static_cast<std::size_t>(fin - p)));
+        const char* finLigne = marque ? marque : fin;
         const auto longueur = static_cast<std::size_t>(finLigne - p);
-        if (longueur == 0 || !EstChiffre(finLigne[-1])) {
-            reste.assign(p, finFichier);
+        // A line of one or two bytes would give an empty word, which ends every scan of the
+        // store: it is damaged, as a line without its level digit is.
+        if (longueur <= 2 || !EstChiffre(finLigne[-1])) {
+            garder(p);
             ligneFautive = ligne;
             const std::string debut = "La ligne " + std::to_string(ligne) + " du dictionnaire ";
             if (longueur == 0)
                 raison = debut + "est vide.";
+            else if (EstChiffre(finLigne[-1]))
+                raison =
+                    debut + "n'a pas de mot avant son niveau : « " + Extrait({p, longueur}) + " ».";
             else
                 raison = debut + "ne se termine pas par un chiffre de niveau : « " +
                          Extrait({p, longueur}) + " ».";
             return FichierDico::Lecture::LigneInvalide;
         }
         // The word is the line but its last two bytes: the separator (not checked) and the level.
-        dico.AjoutMot(std::string_view(p, longueur >= 2 ? longueur - 2 : 0),
+        dico.AjoutMot(std::string_view(p, longueur - 2),
                       static_cast<std::uint8_t>(finLigne[-1] - '0'));
         p = finLigne;
-        if (cr) {
+        if (marque) {
             ++p;
-            if (p < fin && *p == '\n') ++p;
+            if (!lf && p < fin && *p == '\n') ++p;
         }
     }
     if (z) {
@@ -118,9 +144,10 @@ FichierDico::Lecture FichierDico::Lire(Dictionnaire& dico) {
         reste_.clear();
         ligneFautive_ = 0;
         raison_.clear();
+        finsLF_ = false;
         return Lecture::Ouverture;
     }
-    return LireOctets(octets, dico, reste_, ligneFautive_, raison_);
+    return LireOctets(octets, dico, reste_, ligneFautive_, raison_, &finsLF_);
 }
 
 bool FichierDico::Ecrire(const Dictionnaire& dico) {

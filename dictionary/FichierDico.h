@@ -13,8 +13,9 @@ namespace lexoba {
 
 // The dictionary file DICO.TXT: one line per entry, the word, ";", the level as one digit, CR LF.
 // Reading: a CR ends a line and a LF right after it belongs to that end; a bare LF is an ordinary
-// byte; Ctrl-Z (0x1A) ends the file; the word is the line but its last two bytes, the level its
-// last byte, which must be a digit; at most MaxMotsDico lines are read.
+// byte, except in a file without any CR, where it ends the line; Ctrl-Z (0x1A) ends the file;
+// the word is the line but its last two bytes, the level its last byte, which must be a digit;
+// a line of one or two bytes (no word) is malformed; at most MaxMotsDico lines are read.
 //
 // Lines that are not loaded (from a malformed line on, after the 90000th, or from a Ctrl-Z on)
 // are kept as raw bytes and written back unchanged after the store's lines, so that a damaged
@@ -61,8 +62,11 @@ public:
     // 0 and no explanation. After a failed Ecrire: what failed and the file's full path.
     int LigneFautive() const { return ligneFautive_; }
     const std::string& Raison() const { return raison_; }
-    // Raw bytes kept aside by the last read.
+    // Raw bytes kept aside by the last read (in a LF file, with CR LF line ends).
     const std::string& Reste() const { return reste_; }
+    // Whether the last read found LF line ends only, and so read LF as the line end; the next
+    // save writes CR LF.
+    bool FinsDeLigneLF() const { return finsLF_; }
 
     // The bytes Ecrire writes, exposed for tests and benchmarks.
     std::string Contenu(const Dictionnaire& dico) const;
@@ -79,6 +83,7 @@ private:
     std::string reste_;
     int ligneFautive_ = 0;
     std::string raison_;
+    bool finsLF_ = false;
     Ecrivain ecrivainTest_;
     Echec echec_ = Echec::Aucun;
 };
@@ -91,7 +96,8 @@ FichierDico::Echec ClasserErreur(int erreur);
 std::string ContenuDico(const Dictionnaire& dico, std::string_view reste);
 
 // Parses bytes as read from the file into the store; shared by the file reader and the fuzzer.
+// *finsLF, when given, tells whether the bytes had LF line ends only.
 FichierDico::Lecture LireOctets(std::string_view octets, Dictionnaire& dico, std::string& reste,
-                                int& ligneFautive, std::string& raison);
+                                int& ligneFautive, std::string& raison, bool* finsLF = nullptr);
 
 }  // namespace lexoba

@@ -17,33 +17,44 @@ bool GardeDico::LectDico() {
     Dico().Vider();
     const FichierDico::Lecture lecture = fichier_.Lire(Dico());
     versionEcrite_ = Dico().Version();
+    // A file with LF line ends is said once, before what else the load has to tell.
+    const std::string lf =
+        fichier_.FinsDeLigneLF()
+            ? "Les lignes du dictionnaire se terminent par un saut de ligne seul (LF), sans "
+              "retour chariot : elles sont lues comme des lignes, et le fichier sera réécrit "
+              "avec des fins de ligne CR LF au prochain enregistrement."
+            : "";
+    const auto dire = [&](const std::string& texte) {
+        ecran_.Message(lf.empty() ? texte : texte.empty() ? lf : lf + "\r" + texte);
+    };
     switch (lecture) {
         case FichierDico::Lecture::Ok:
+            if (!lf.empty()) dire("");
             break;
         case FichierDico::Lecture::Ouverture:
             ecran_.Message("Pb d'ouverture du dictionnaire. Arrêt de l'application");
             return false;
         case FichierDico::Lecture::LigneInvalide:
-            ecran_.Message(fichier_.Raison() +
-                           "\rLes mots qui précèdent cette ligne sont chargés ; cette ligne et "
-                           "les suivantes seront réécrites telles quelles à l'enregistrement.");
+            dire(fichier_.Raison() +
+                 "\rLes mots qui précèdent cette ligne sont chargés ; cette ligne et les suivantes "
+                 "seront réécrites telles quelles à l'enregistrement.");
             break;
         case FichierDico::Lecture::TropDeLignes:
-            ecran_.Message(
+            dire(
                 "Le dictionnaire compte plus de 90000 mots : seuls les 90000 premiers sont "
                 "chargés.\rLes suivants seront réécrits tels quels à l'enregistrement.");
             break;
         case FichierDico::Lecture::FinDeFichier:
-            ecran_.Message(fichier_.Raison() +
-                           "\rLes mots qui précèdent sont chargés ; la partie non lue est gardée "
-                           "telle quelle à la fin du fichier à chaque enregistrement.");
+            dire(fichier_.Raison() +
+                 "\rLes mots qui précèdent sont chargés ; la partie non lue est gardée telle "
+                 "quelle à la fin du fichier à chaque enregistrement.");
             break;
         case FichierDico::Lecture::Vide:
-            ecran_.Message(fichier_.Raison() +
-                           "\rPour retrouver le dictionnaire par défaut, quittez le jeu sans "
-                           "ajouter de mot, puis relancez-le depuis son menu ou par la commande "
-                           "lexoba98 : le fichier vide sera remplacé par le dictionnaire par "
-                           "défaut et gardé sous le nom DICO-PRECEDENT.TXT.");
+            dire(fichier_.Raison() +
+                 "\rPour retrouver le dictionnaire par défaut, quittez le jeu sans ajouter de "
+                 "mot, puis relancez-le depuis son menu ou par la commande lexoba98 : le fichier "
+                 "vide sera remplacé par le dictionnaire par défaut et gardé sous le nom "
+                 "DICO-PRECEDENT.TXT.");
             break;
     }
     // The hourglass cursor stays until start-up has set the level.

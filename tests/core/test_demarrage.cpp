@@ -231,6 +231,45 @@ TEST(GardeDico, EchecApresUnChangementGardeLeChangementPourPlusTard) {
     EXPECT_EQ(d.Lire(), "ZOO;2\r\nZEBU;1\r\n");
 }
 
+// A file with LF line ends only, a line with no word before its level, and both: one message at
+// start-up says what was found, the game goes on, and the quit writes CR LF lines with the
+// damaged line kept after the added word.
+TEST(GardeDico, FinsDeLigneLFEtLigneSansMotAuDemarrage) {
+    const std::string lf =
+        "Les lignes du dictionnaire se terminent par un saut de ligne seul (LF), sans retour "
+        "chariot : elles sont lues comme des lignes, et le fichier sera réécrit avec des fins de "
+        "ligne CR LF au prochain enregistrement.";
+    const std::string x1 =
+        "La ligne 2 du dictionnaire n'a pas de mot avant son niveau : « X1 ».\rLes mots qui "
+        "précèdent cette ligne sont chargés ; cette ligne et les suivantes seront réécrites "
+        "telles quelles à l'enregistrement.";
+    const struct {
+        std::string octets, message;
+        int mots;
+        std::string ecrit;
+    } cas[] = {
+        {"UN;1\nDEUX;2\n", lf, 2, "UN;1\r\nDEUX;2\r\nZOO;2\r\n"},
+        {"UN;1\r\nX1\r\nDEUX;2\r\n", x1, 1, "UN;1\r\nZOO;2\r\nX1\r\nDEUX;2\r\n"},
+        {"UN;1\nX1\nDEUX;2\n", lf + "\r" + x1, 1, "UN;1\r\nZOO;2\r\nX1\r\nDEUX;2\r\n"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.octets);
+        Dossier d;
+        d.Ecrire(c.octets);
+        JeuEssai j(Graine{1}, d.Dico());
+        auto& [ecran, hasard, partie] = j;
+        ASSERT_TRUE(partie.Demarrage());
+        EXPECT_EQ(ecran.Messages(), std::vector<std::string>{c.message});
+        EXPECT_EQ(partie.Dico().NbMotsDico(), c.mots);
+        EXPECT_NE(partie.Dico().ChercheMot("UN"), 0);
+        partie.Dico().AjoutMot("ZOO", 2);
+        // Lookups no longer stop at an empty word: the added word is found.
+        EXPECT_NE(partie.Dico().ChercheMot("ZOO"), 0);
+        ASSERT_EQ(partie.Quitter(), Sortie::Enregistre);
+        EXPECT_EQ(d.Lire(), c.ecrit);
+    }
+}
+
 // An empty file and a stray Ctrl-Z: one message at start-up, and the game goes on. The empty
 // file stays empty at quit; the unread part after the Ctrl-Z comes back after an added word.
 TEST(GardeDico, FichierVideOuCtrlZAuDemarrage) {

@@ -59,7 +59,23 @@ const std::vector<CasLecture>& CasDeLecture() {
         {"CR LF", "MAISON;2\r\nCHAT;1\r\n", {{"MAISON", 2}, {"CHAT", 1}}, L::Ok, "", 0},
         {"CR seul", "A;1\rB;2\rC;0", {{"A", 1}, {"B", 2}, {"C", 0}}, L::Ok, "", 0},
         {"LF nu dans la ligne", "A;1\nB;2\r\n", {{"A;1\nB", 2}}, L::Ok, "", 0},
-        {"LF seuls : une seule ligne", "A;1\nB;2\n", {}, L::LigneInvalide, "A;1\nB;2\n", 1},
+        {"LF sans aucun CR", "A;1\nB;2\n", {{"A", 1}, {"B", 2}}, L::Ok, "", 0},
+        {"LF sans CR, ligne vide", "A;1\n\nB;2", {{"A", 1}}, L::LigneInvalide, "\r\nB;2", 2},
+        // The kept lines of a LF file get the CR LF ends of the lines written before them; what
+        // follows a Ctrl-Z stays as it is.
+        {"LF sans CR, ligne invalide puis Ctrl-Z",
+         "A;1\nB\nC;2\n\x1A\nD;3\n",
+         {{"A", 1}},
+         L::LigneInvalide,
+         "B\r\nC;2\r\n\x1A\nD;3\n",
+         2},
+        {"LF sans CR avant Ctrl-Z",
+         "A;1\nB;2\n\x1A\rC;3\n",
+         {{"A", 1}, {"B", 2}},
+         L::FinDeFichier,
+         "\x1A\rC;3\n",
+         3},
+        {"un CR garde la regle du CR", "A;1\nB;2\rC;3", {{"A;1\nB", 2}, {"C", 3}}, L::Ok, "", 0},
         {"derniere ligne sans fin", "A;1\r\nB;9", {{"A", 1}, {"B", 9}}, L::Ok, "", 0},
         // Ctrl-Z ends the reading; it and every byte after it are kept aside.
         {"Ctrl-Z en debut de fichier",
@@ -105,7 +121,22 @@ const std::vector<CasLecture>& CasDeLecture() {
          "",
          0},
         {"mot contenant ;", "A;B;3\r\n;;;4\r\n", {{"A;B", 3}, {";;", 4}}, L::Ok, "", 0},
-        {"mot vide", "5\r\n;5\r\nX;0\r\n", {{"", 5}, {"", 5}, {"X", 0}}, L::Ok, "", 0},
+        // A line of one or two bytes has no word: malformed, kept with what follows.
+        {"chiffre seul", "5\r\n;5\r\nX;0\r\n", {}, L::LigneInvalide, "5\r\n;5\r\nX;0\r\n", 1},
+        {"separateur et chiffre", "A;1\r\n;5\r\nX;0", {{"A", 1}}, L::LigneInvalide, ";5\r\nX;0", 2},
+        {"lettre et chiffre",
+         "A;1\r\nX1\r\nB;2\r\n",
+         {{"A", 1}},
+         L::LigneInvalide,
+         "X1\r\nB;2\r\n",
+         2},
+        {"lettre et chiffre, LF sans CR",
+         "A;1\nX1\nB;2",
+         {{"A", 1}},
+         L::LigneInvalide,
+         "X1\r\nB;2",
+         2},
+        {"un seul mot d'une lettre", "X;1", {{"X", 1}}, L::Ok, "", 0},
         {"premiere ligne vide", "\r\nA;1\r\n", {}, L::LigneInvalide, "\r\nA;1\r\n", 1},
         {"ligne vide", "A;1\r\n\r\nB;2\r\n", {{"A", 1}}, L::LigneInvalide, "\r\nB;2\r\n", 2},
         {"ligne vide entre CR et CR LF",
@@ -170,6 +201,10 @@ TEST(FichierDicoLecture, RaisonEnFrancaisAvecExtraitEnUtf8) {
               "La ligne 3 du dictionnaire ne se termine pas par un chiffre de niveau : "
               "« €ŒéŸ?????;x ».");
 
+    // A line too short to hold a word before its level.
+    LireOctets("A;1\r\nX1\r\nB;2\r\n", d, reste, ligne, raison);
+    EXPECT_EQ(raison, "La ligne 2 du dictionnaire n'a pas de mot avant son niveau : « X1 ».");
+
     // A long line is cut to its first 40 characters.
     LireOctets(std::string(1'000'000, 'Z'), d, reste, ligne, raison);
     EXPECT_EQ(raison, "La ligne 1 du dictionnaire ne se termine pas par un chiffre de niveau : « " +
@@ -201,10 +236,11 @@ TEST(FichierDicoLecture, EntreesEndommageesSansPlantage) {
     EXPECT_EQ(d.MotsDico(1).size(), 1'000'000u);
     EXPECT_EQ(d.NiveauxDico(1), 7);
 
-    // A megabyte of bare LF is one line ending in LF: malformed, kept whole.
+    // A megabyte of bare LF is a million empty lines: the first is malformed, all are kept,
+    // with CR LF ends.
     EXPECT_EQ(LireOctets(std::string(1'000'000, '\n'), d, reste, ligne, raison), L::LigneInvalide);
     EXPECT_EQ(d.NbMotsDico(), 0);
-    EXPECT_EQ(reste.size(), 1'000'000u);
+    EXPECT_EQ(reste.size(), 2'000'000u);
 
     // 200000 short lines: the first 90000 load, the rest is kept.
     const std::string lignes = Lignes(1, 200'000);
@@ -242,6 +278,31 @@ TEST_F(FichierDicoTest, OctetsAuHasardRelusALIdentique) {
         ASSERT_EQ(EntreesDe(d2), EntreesDe(d1));
         ASSERT_EQ(ligne2, ligne1);
         ASSERT_TRUE(reste2 == reste1 || reste2 == reste1 + "\r\n");
+    }
+}
+
+// A file an editor converted to LF line ends: every line loads, the read says so, and the save
+// writes CR LF, kept lines included, so that the file reads back the same under the CR rule.
+TEST_F(FichierDicoTest, FichierAFinsDeLigneLFLuLigneALigne) {
+    Poser(chemin_, "UN;1\nDEUX;2\nX1\nTROIS;3\n");
+    FichierDico f(chemin_);
+    Dictionnaire d;
+    ASSERT_EQ(f.Lire(d), L::LigneInvalide);
+    EXPECT_TRUE(f.FinsDeLigneLF());
+    EXPECT_EQ(EntreesDe(d), (Entrees{{"UN", 1}, {"DEUX", 2}}));
+    d.AjoutMot("NEUF", 2);
+    ASSERT_TRUE(f.Ecrire(d));
+    EXPECT_EQ(Octets(chemin_), "UN;1\r\nDEUX;2\r\nNEUF;2\r\nX1\r\nTROIS;3\r\n");
+    Dictionnaire relu;
+    EXPECT_EQ(f.Lire(relu), L::LigneInvalide);
+    EXPECT_FALSE(f.FinsDeLigneLF());
+    EXPECT_EQ(EntreesDe(relu), EntreesDe(d));
+
+    // A CR anywhere before the end keeps the CR rule; a file without any line end is no LF file.
+    for (const char* octets : {"A;1\nB;2\r\n", "A;1", "A;1\r\n\x1A\nB;2\n"}) {
+        Poser(chemin_, octets);
+        f.Lire(d);
+        EXPECT_FALSE(f.FinsDeLigneLF()) << octets;
     }
 }
 

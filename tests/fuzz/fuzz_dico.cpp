@@ -1,5 +1,6 @@
-// Any bytes read as a dictionary file: no crash, no hang, and what is written back reads again
-// into the same entries, the same result and the same lines kept aside.
+// Any bytes read as a dictionary file: no crash, no hang, no empty word loaded (it would end
+// every scan), and what is written back reads again into the same entries, the same result and
+// the same lines kept aside, with CR LF line ends.
 
 #include <cstdint>
 #include <cstdlib>
@@ -27,13 +28,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Dictionnaire& b = Stock(1);
     std::string resteA, resteB, raisonA, raisonB;
     int ligneA = 0, ligneB = 0;
-    const auto lectureA = LireOctets(octets, a, resteA, ligneA, raisonA);
+    bool lfA = false, lfB = false;
+    const auto lectureA = LireOctets(octets, a, resteA, ligneA, raisonA, &lfA);
     const std::string ecrit = ContenuDico(a, resteA);
-    const auto lectureB = LireOctets(ecrit, b, resteB, ligneB, raisonB);
+    const auto lectureB = LireOctets(ecrit, b, resteB, ligneB, raisonB, &lfB);
 
-    bool pareil = lectureA == lectureB && a.NbMotsDico() == b.NbMotsDico() && ligneA == ligneB;
+    bool pareil =
+        lectureA == lectureB && a.NbMotsDico() == b.NbMotsDico() && ligneA == ligneB && !lfB;
     for (int i = 1; pareil && i <= a.NbMotsDico(); ++i)
-        pareil = a.MotsDico(i) == b.MotsDico(i) && a.NiveauxDico(i) == b.NiveauxDico(i);
+        pareil = !a.MotsDico(i).empty() && a.MotsDico(i) == b.MotsDico(i) &&
+                 a.NiveauxDico(i) == b.NiveauxDico(i);
     // The kept lines come back, with a line end added when they had none.
     pareil = pareil && resteB.substr(0, resteA.size()) == resteA;
     if (!pareil) std::abort();
