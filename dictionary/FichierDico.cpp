@@ -145,8 +145,10 @@ FichierDico::Lecture FichierDico::Lire(Dictionnaire& dico) {
         ligneFautive_ = 0;
         raison_.clear();
         finsLF_ = false;
+        empreinte_.reset();
         return Lecture::Ouverture;
     }
+    empreinte_ = EmpreinteSurDisque();
     return LireOctets(octets, dico, reste_, ligneFautive_, raison_, &finsLF_);
 }
 
@@ -154,7 +156,21 @@ bool FichierDico::Ecrire(const Dictionnaire& dico) {
     echec_ = Echec::Aucun;
     const Enregistrement r =
         RemplacerFichier(chemin_, Contenu(dico), ecrivainTest_ ? ecrivainTest_ : EcrireTout);
-    return r.reussi || Echouer(r.erreur, r.ancienPerdu);
+    if (!r.reussi) return Echouer(r.erreur, r.ancienPerdu);
+    empreinte_ = EmpreinteSurDisque();
+    return true;
+}
+
+std::optional<FichierDico::Empreinte> FichierDico::EmpreinteSurDisque() const {
+    std::error_code ec1, ec2;
+    const auto taille = std::filesystem::file_size(chemin_, ec1);
+    const auto date = std::filesystem::last_write_time(chemin_, ec2);
+    if (ec1 || ec2) return std::nullopt;
+    return Empreinte{taille, date};
+}
+
+bool FichierDico::ModifieAilleurs() const {
+    return empreinte_ && EmpreinteSurDisque() != empreinte_;
 }
 
 std::string FichierDico::Contenu(const Dictionnaire& dico) const {

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -55,6 +56,10 @@ public:
     // failed; the old file is then left as it was.
     bool Ecrire(const Dictionnaire& dico);
     Echec DernierEchec() const { return echec_; }
+    // Whether the file on disk is no longer the one the last Lire or Ecrire left (its size or
+    // its time of last change differ, or it is gone): another program changed it meanwhile.
+    // False before the first read.
+    bool ModifieAilleurs() const;
 
     // After Lecture::LigneInvalide: the line's number (from 1) and a French explanation (UTF-8).
     // After Lecture::TropDeLignes: MaxMotsDico + 1 and an explanation; after FinDeFichier: the
@@ -77,6 +82,13 @@ public:
     const std::filesystem::path& Chemin() const { return chemin_; }
 
 private:
+    struct Empreinte {
+        std::uintmax_t taille;
+        std::filesystem::file_time_type date;
+        bool operator==(const Empreinte&) const = default;
+    };
+    std::optional<Empreinte> EmpreinteSurDisque() const;
+
     bool Echouer(int erreur, bool ancienPerdu = false);
 
     std::filesystem::path chemin_;
@@ -84,6 +96,7 @@ private:
     int ligneFautive_ = 0;
     std::string raison_;
     bool finsLF_ = false;
+    std::optional<Empreinte> empreinte_;  // the file as the last Lire or Ecrire left it
     Ecrivain ecrivainTest_;
     Echec echec_ = Echec::Aucun;
 };

@@ -1,6 +1,17 @@
 #include "game/GardeDico.h"
 
+#include <chrono>
+#include <thread>
+
 namespace lexoba {
+
+namespace {
+
+constexpr const char* Modifie =
+    "Le fichier du dictionnaire a été modifié par un autre programme depuis que le jeu l'a lu "
+    "ou enregistré.";
+
+}  // namespace
 
 GardeDico::GardeDico(Ecran& ecran, std::filesystem::path chemin)
     : ecran_(ecran), fichier_(std::move(chemin)) {}
@@ -57,6 +68,7 @@ bool GardeDico::LectDico() {
                  "DICO-PRECEDENT.TXT.");
             break;
     }
+    if (!annonceSansEnregistrement_.empty()) ecran_.Message(annonceSansEnregistrement_);
     // The hourglass cursor stays until start-up has set the level.
     return true;
 }
@@ -70,7 +82,21 @@ bool GardeDico::EcritDico() {
     return ok;
 }
 
+bool GardeDico::EcraserAutorise(bool pourQuitter) {
+    if (!fichier_.ModifieAilleurs()) return true;
+    return ecran_.Question(
+        std::string(Modifie) +
+        "\rL'enregistrer maintenant remplacerait ces modifications par le dictionnaire du "
+        "jeu.\rVoulez-vous l'enregistrer quand même ?" +
+        (pourQuitter ? "\rSi vous répondez Non, le jeu se ferme sans enregistrer : les mots "
+                       "ajoutés ou supprimés depuis le dernier enregistrement seront perdus."
+                     : "\rSi vous répondez Non, le fichier n'est pas touché et le changement "
+                       "reste en mémoire ; la question reviendra au prochain enregistrement."));
+}
+
 bool GardeDico::Enregistrer() {
+    if (!sansEnregistrement_.empty()) return !EnAttente();
+    if (EnAttente() && !EcraserAutorise(false)) return false;
     while (EnAttente() && !EcritDico()) {
         // The same message as at quit, then the choice, going on by default.
         ecran_.Message(fichier_.Raison());
@@ -84,6 +110,12 @@ bool GardeDico::Enregistrer() {
 }
 
 Sortie GardeDico::EnregistrerPourQuitter() {
+    if (!EnAttente()) return Sortie::Enregistre;
+    if (!sansEnregistrement_.empty()) {
+        ecran_.Message(sansEnregistrement_);
+        return Sortie::SansEnregistrer;
+    }
+    if (!EcraserAutorise(true)) return Sortie::SansEnregistrer;
     while (EnAttente() && !EcritDico()) {
         // First what failed and where, then the choice.
         ecran_.Message(fichier_.Raison());
@@ -103,6 +135,31 @@ Sortie GardeDico::EnregistrerPourQuitter() {
     return Sortie::Enregistre;
 }
 
-bool GardeDico::EnregistrerSansQuestion() { return !EnAttente() || EcritDico(); }
+bool GardeDico::EnregistrerSansQuestion() {
+    if (!EnAttente()) return true;
+    if (!sansEnregistrement_.empty() || fichier_.ModifieAilleurs()) return false;
+    return EcritDico();
+}
+
+std::string GardeDico::EnregistrerAvantArret() {
+    if (!EnAttente()) return {};
+    if (!sansEnregistrement_.empty()) return sansEnregistrement_;
+    std::string raison;
+    if (fichier_.ModifieAilleurs()) {
+        raison = std::string(Modifie) + " Il n'est pas remplacé.";
+    } else {
+        for (int essai = 0; essai < 2; ++essai) {
+            // A second attempt a moment later, for a fault that passes (a disk being freed).
+            if (essai > 0) std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            const unsigned long version = Dico().Version();
+            if (fichier_.Ecrire(Dico())) {
+                versionEcrite_ = version;
+                return {};
+            }
+        }
+        raison = fichier_.Raison();
+    }
+    return raison + "\rLes mots ajoutés ou supprimés depuis le dernier enregistrement sont perdus.";
+}
 
 }  // namespace lexoba

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "dictionary/Dictionnaire.h"
 #include "dictionary/FichierDico.h"
@@ -46,16 +47,34 @@ public:
     // The save of a quit without questions (the system asks the program to end): one attempt
     // when something is left to write; true when nothing is left.
     bool EnregistrerSansQuestion();
+    // The save of an end the player did not choose (a stop signal, the display lost): no
+    // screen, no question; a second attempt when the first fails. Empty once nothing is left
+    // to write; otherwise why, in French, for the error output. A file another program changed
+    // is not written over.
+    std::string EnregistrerAvantArret();
     // A change of the store that is not in the file yet.
     bool EnAttente() const;
 
+    // Saving off for the run: the game could not take the player folder's lock, so another copy
+    // may write the same file. The load tells `annonce`; changes stay in memory, and the quit
+    // (or the error output, at an end without questions) tells `rappel` when some are pending.
+    void SansEnregistrement(std::string annonce, std::string rappel) {
+        annonceSansEnregistrement_ = std::move(annonce);
+        sansEnregistrement_ = std::move(rappel);
+    }
+
     const FichierDico& Fichier() const { return fichier_; }
+    FichierDico& Fichier() { return fichier_; }
 
 private:
     Ecran& ecran_;
     mutable std::unique_ptr<Dictionnaire> dico_;  // see Dico()
     FichierDico fichier_;
+    bool EcraserAutorise(bool pourQuitter);
+
     unsigned long versionEcrite_ = 0;  // the store's Version() as the file holds it
+    std::string sansEnregistrement_;   // why saving is off; empty while it is on
+    std::string annonceSansEnregistrement_;
 };
 
 }  // namespace lexoba

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, playing and testing need, when any is missing
 # (hunspell, its French dictionary, wfrench, aspell-fr and python3: the build and checks of the
-# default dictionary). With --sans-recommandes and package names, installs those packages
-# instead, without their recommended ones (the tools' own needs).
+# default dictionary; xvfb: the test of a display lost while the game runs). With
+# --sans-recommandes and package names, installs those packages instead, without their
+# recommended ones (the tools' own needs).
 set -euo pipefail
 
 PAQUETS=(
@@ -14,6 +15,7 @@ PAQUETS=(
   clang libclang-rt-14-dev clang-format git ccache
   dpkg-dev file desktop-file-utils appstream
   hunspell hunspell-fr-comprehensive wfrench aspell aspell-fr python3
+  xvfb
 )
 options=()
 if [ "${1:-}" = --sans-recommandes ]; then

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <vector>
@@ -308,4 +309,106 @@ TEST(GardeDico, FichierVideOuCtrlZAuDemarrage) {
         EXPECT_TRUE(partie.Garde().Enregistrer());
         EXPECT_EQ(d.Lire(), "UN;1\r\nDEUX;2\r\nTROIS;3\r\n" + suite);
     }
+}
+
+// Without the player folder's lock another copy may be writing the same file: nothing is written,
+// the player is told at start and at quit, and an end without questions says it for the error
+// output.
+TEST(GardeDico, SansVerrouRienNEstEcrit) {
+    Dossier d;
+    d.Ecrire("MAISON;2\r\n");
+    JeuEssai j(Graine{1}, d.Dico());
+    auto& [ecran, hasard, partie] = j;
+    partie.Garde().SansEnregistrement("ANNONCE", "RAPPEL");
+    ASSERT_TRUE(partie.Demarrage());
+    EXPECT_EQ(ecran.Messages(), std::vector<std::string>{"ANNONCE"});
+    partie.Dico().AjoutMot("ZOO", 2);
+    EXPECT_FALSE(partie.Garde().Enregistrer());
+    EXPECT_FALSE(partie.Garde().EnregistrerSansQuestion());
+    EXPECT_EQ(partie.Garde().EnregistrerAvantArret(), "RAPPEL");
+    EXPECT_EQ(partie.Quitter(), Sortie::SansEnregistrer);
+    EXPECT_EQ(ecran.Messages().back(), "RAPPEL");
+    EXPECT_EQ(d.Lire(), "MAISON;2\r\n");
+}
+
+// Another program changed the file while the game ran: the game asks before writing over it.
+// No keeps the file (the change stays in memory; at quit, the game ends without saving), Yes
+// writes, and the next change is written without asking. An end without questions never writes
+// over it.
+TEST(GardeDico, FichierModifieAilleursDemandeAvantDEcraser) {
+    Dossier d;
+    d.Ecrire("MAISON;2\r\n");
+    JeuEssai j(Graine{1}, d.Dico());
+    auto& [ecran, hasard, partie] = j;
+    GardeDico& garde = partie.Garde();
+    ASSERT_TRUE(partie.Demarrage());
+    const std::string autre = "MAISON;2\r\nAUTRE;1\r\n";
+    d.Ecrire(autre);
+    ecran.journal.clear();
+
+    partie.Dico().AjoutMot("ZOO", 2);
+    ecran.reponses = {false};
+    EXPECT_FALSE(garde.Enregistrer());
+    ASSERT_EQ(ecran.journal.size(), 1u);
+    EXPECT_EQ(ecran.journal[0].rfind("Q:Le fichier du dictionnaire a été modifié par un autre "
+                                     "programme",
+                                     0),
+              0u)
+        << ecran.journal[0];
+    EXPECT_EQ(d.Lire(), autre);
+    EXPECT_TRUE(garde.EnAttente());
+
+    EXPECT_FALSE(garde.EnregistrerSansQuestion());
+    const std::string perte = garde.EnregistrerAvantArret();
+    EXPECT_NE(perte.find("Il n'est pas remplacé."), std::string::npos) << perte;
+    EXPECT_EQ(d.Lire(), autre);
+
+    ecran.reponses = {false};
+    EXPECT_EQ(partie.Quitter(), Sortie::SansEnregistrer);
+    EXPECT_EQ(d.Lire(), autre);
+
+    ecran.reponses = {true};
+    EXPECT_TRUE(garde.Enregistrer());
+    EXPECT_EQ(d.Lire(), "MAISON;2\r\nZOO;2\r\n");
+    ecran.journal.clear();
+    partie.Dico().AjoutMot("ZEBU", 1);
+    EXPECT_TRUE(garde.Enregistrer());
+    EXPECT_TRUE(ecran.journal.empty());
+    EXPECT_EQ(d.Lire(), "MAISON;2\r\nZOO;2\r\nZEBU;1\r\n");
+}
+
+// The save of an end without questions tries twice, and tells why it failed when both fail.
+TEST(GardeDico, EnregistrementAvantArretEssaieDeuxFois) {
+    Dossier d;
+    d.Ecrire("MAISON;2\r\n");
+    JeuEssai j(Graine{1}, d.Dico());
+    auto& [ecran, hasard, partie] = j;
+    GardeDico& garde = partie.Garde();
+    ASSERT_TRUE(partie.Demarrage());
+    int appels = 0;
+    int echecs = 1;
+    garde.Fichier().RemplacerEcrivain([&](int fd, std::string_view octets) {
+        if (appels++ < echecs) {
+            errno = ENOSPC;
+            return false;
+        }
+        return EcrireTout(fd, octets);
+    });
+    partie.Dico().AjoutMot("ZOO", 2);
+    EXPECT_EQ(garde.EnregistrerAvantArret(), "");
+    EXPECT_EQ(appels, 2);
+    EXPECT_EQ(d.Lire(), "MAISON;2\r\nZOO;2\r\n");
+    EXPECT_EQ(garde.EnregistrerAvantArret(), "");  // nothing left to write
+    EXPECT_EQ(appels, 2);
+
+    appels = 0;
+    echecs = 2;
+    partie.Dico().AjoutMot("ZEBU", 1);
+    EXPECT_EQ(garde.EnregistrerAvantArret(),
+              "Le dictionnaire n'a pas pu être enregistré : le disque, ou votre quota d'espace "
+              "disque, est plein.\rFichier : " +
+                  fs::absolute(d.Dico()).lexically_normal().string() +
+                  "\rLes mots ajoutés ou supprimés depuis le dernier enregistrement sont perdus.");
+    EXPECT_EQ(appels, 2);
+    EXPECT_EQ(d.Lire(), "MAISON;2\r\nZOO;2\r\n");
 }

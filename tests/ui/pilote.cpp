@@ -4,7 +4,9 @@
 //   editeur MOT   adds MOT through the dictionary editor, as a player does (BtAjout, the word,
 //                 Validation, OK), which saves it;
 //   memoire MOT   adds MOT to the store only, as a save that failed leaves it;
-//   boite         opens a message box and leaves it open.
+//   boite         opens a message box and leaves it open;
+//   avertissement writes a warning on the error output, as Qt does.
+// Each message box it answers is told first, "boite " then its text on one line.
 
 #include <unistd.h>
 
@@ -71,6 +73,8 @@ private:
             f_.findChild<QToolButton*>(QStringLiteral("BtAjout"))->click();
         } else if (commande.rfind("memoire ", 0) == 0) {
             f_.Jeu().Dico().AjoutMot(mot, 2);
+        } else if (commande == "avertissement") {
+            qWarning("Un avertissement du pilote.");
         } else if (commande == "boite") {
             garderBoites_ = true;
             QTimer::singleShot(0, this, [this] { f_.Message("Une boîte reste ouverte."); });
@@ -97,6 +101,8 @@ private:
                 motAAjouter_.clear();
                 w->findChild<QPushButton*>(QStringLiteral("BtValidation"))->click();
             } else if (auto* boite = qobject_cast<QMessageBox*>(w); boite && !garderBoites_) {
+                Dire("boite " +
+                     boite->text().replace(QLatin1Char('\n'), QLatin1Char(' ')).toStdString());
                 if (boite->defaultButton())
                     boite->defaultButton()->click();
                 else if (!boite->buttons().isEmpty())

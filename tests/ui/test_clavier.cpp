@@ -10,7 +10,9 @@
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <memory>
+#include <vector>
 
 #include "tests/support/FenetreEssai.h"
 #include "tests/support/HasardImpose.h"
@@ -116,6 +118,37 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
     }
 };
+
+// A name typed with markup in it is shown as typed, in the labels and in a message box alike.
+TEST_F(Clavier, UnNomEstMontreTelQuIlEstTape) {
+    std::vector<Qt::TextFormat> formats;
+    rep.traiter = [&](QWidget* w) {
+        if (auto* boite = qobject_cast<QMessageBox*>(w)) {
+            formats.push_back(boite->textFormat());
+            QTest::keyClick(w, Qt::Key_Return);
+        } else if (w->objectName() == QLatin1String("SaisieNoms")) {
+            auto* j1 = w->findChild<QLineEdit*>(QStringLiteral("SaisieJ1"));
+            QTest::keyClick(j1, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(j1, Qt::Key_Backspace);
+            QTest::keyClicks(j1, QStringLiteral("<b>gras</b>"));
+            QTest::keyClick(j1, Qt::Key_Return);
+        }
+        return true;
+    };
+    f = DemarrerFenetre(dossier.filePath(QStringLiteral("DICO.TXT")), &hasard);
+    Activer();
+    QTest::keyClick(f.get(), Qt::Key_N, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Etat().TempoActif; }));
+    ASSERT_EQ(Etat().NomJoueur1, "<B>GRAS</B>");
+    for (const char* nom : {"NomJoueur1", "JoueurActif"}) {
+        SCOPED_TRACE(nom);
+        EXPECT_EQ(L(QString::fromLatin1(nom))->text(), QStringLiteral("<B>GRAS</B>"));
+        EXPECT_EQ(L(QString::fromLatin1(nom))->textFormat(), Qt::PlainText);
+    }
+    QTimer::singleShot(0, f.get(), [&] { f->Message("<B>GRAS</B> a gagné !"); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !formats.empty(); }));
+    EXPECT_EQ(formats, std::vector<Qt::TextFormat>{Qt::PlainText});
+}
 
 TEST_F(Clavier, UnePartieAuClavierSeulement) {
     f = DemarrerFenetre(dossier.filePath(QStringLiteral("DICO.TXT")), &hasard);

@@ -17,6 +17,8 @@
 #include <QSvgRenderer>
 #include <QToolTip>
 #include <algorithm>
+#include <cstdio>
+#include <string>
 
 #include "ui/apparence/Echelle.h"
 
@@ -270,6 +272,8 @@ class BoiteLexoba : public QMessageBox {
 public:
     BoiteLexoba(Icon icone, const QString& texte, StandardButtons boutons, QWidget* parent)
         : QMessageBox(icone, QStringLiteral("LEXOBA98"), Lignes(texte), boutons, parent) {
+        // Texts that hold a player's name or a word are shown as they are, never as markup.
+        setTextFormat(Qt::PlainText);
         setFont(PoliceA(EchelleFenetres(), QApplication::font()));
         // The icon reads as what it means, not as an unnamed picture.
         if (auto* i = findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label")))
@@ -332,6 +336,15 @@ void MessageLexoba(QWidget* parent, const QString& texte) {
     BoiteLexoba boite(QMessageBox::NoIcon, texte, QMessageBox::Ok, parent);
     boite.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
     boite.exec();
+}
+
+void DireSurErreurStandard(const std::string& texte) {
+    if (texte.empty()) return;
+    std::string lignes = "LEXOBA98 : " + texte + "\n";
+    for (char& c : lignes)
+        if (c == '\r') c = '\n';
+    std::fputs(lignes.c_str(), stderr);
+    std::fflush(stderr);
 }
 
 bool QuestionLexoba(QWidget* parent, const QString& texte) {

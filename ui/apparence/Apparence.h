@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QString>
+#include <string>
 #include <vector>
 
 class QFrame;
@@ -79,6 +80,8 @@ template <class L = QLabel>
 L* Libelle(QWidget* parent, const QString& nom, const QString& texte, QPoint place,
            const QFont& police, const QColor& couleur) {
     auto* l = Nomme(new L(texte, parent), nom);
+    // A player's name is shown as typed, never read as markup.
+    l->setTextFormat(Qt::PlainText);
     l->setFont(police);
     Couleurs(l, couleur);
     l->move(place);
@@ -91,6 +94,10 @@ void Ajuster(QLabel* l, const QString& texte);
 
 // The program's message box: title "LEXOBA98", one button "OK", "\r" shown as a line break.
 void MessageLexoba(QWidget* parent, const QString& texte);
+
+// Writes a French text (UTF-8) on the error output, its "\r" breaks as lines: what the game
+// says when no window is left to show it. Nothing for an empty text.
+void DireSurErreurStandard(const std::string& texte);
 
 // The program's Yes/No question, "Oui" the default; true for "Oui".
 bool QuestionLexoba(QWidget* parent, const QString& texte);

@@ -8,6 +8,8 @@
 #include <QScreen>
 #include <QTranslator>
 #include <chrono>
+#include <csignal>
+#include <cstdlib>
 
 #include "dictionary/FichierDico.h"
 #include "ui/apparence/Apparence.h"
@@ -18,9 +20,26 @@
 
 namespace lexoba::ui {
 
+namespace {
+
+// The dictionary of the running game, for a sudden end: the display's plugin ends the program
+// with exit() when the display is lost, and the change that a failed save left in memory is
+// then still written by SauverALaSortie.
+lexoba::GardeDico* gardeEnCours = nullptr;
+
+void SauverALaSortie() {
+    lexoba::GardeDico* garde = gardeEnCours;
+    gardeEnCours = nullptr;
+    if (garde) DireSurErreurStandard(garde->EnregistrerAvantArret());
+}
+
+}  // namespace
+
 int LancerLexoba(int& argc, char** argv,
                  const std::function<void(TPrincipale&, PartieUnique&)>& pilote) {
     const auto debut = std::filesystem::file_time_type::clock::now();
+    // A closed error output must not end the game at its next warning.
+    std::signal(SIGPIPE, SIG_IGN);
     QApplication app(argc, argv);
     // No display name: Qt would append it to every window title, and the titles are the
     // dialogs' own captions.
@@ -41,7 +60,8 @@ int LancerLexoba(int& argc, char** argv,
 
     // One game per player folder: a second copy brings the first to the front and ends.
     PartieUnique unique(QDir::currentPath());
-    switch (unique.Prendre()) {
+    const PartieUnique::Issue issue = unique.Prendre();
+    switch (issue) {
         case PartieUnique::Issue::DejaOuverte:
             return 0;
         case PartieUnique::Issue::Occupee:
@@ -62,6 +82,28 @@ int LancerLexoba(int& argc, char** argv,
 
     // The window creates the dialogs; its first showing loads the dictionary and greets.
     TPrincipale principale;
+    // Another copy may be playing on the same folder: never two writers. The game says so
+    // once its window shows, and at quit.
+    if (issue == PartieUnique::Issue::SansVerrou) {
+        const std::string pourquoi =
+            "le jeu ne peut pas poser son verrou dans le dossier du "
+            "joueur : " +
+            unique.Raison().toStdString();
+        principale.Jeu().Garde().SansEnregistrement(
+            "Le dictionnaire ne sera pas enregistré pendant cette partie : " + pourquoi +
+                ".\rUne autre partie pourrait utiliser le même dictionnaire : les mots ajoutés ou "
+                "supprimés seront perdus en quittant.\rDossier : " +
+                QDir::currentPath().toStdString(),
+            "Le dictionnaire n'a pas été enregistré : " + pourquoi +
+                ".\rLes mots ajoutés ou supprimés pendant cette partie sont perdus.");
+    }
+    // Registered once per process; it does nothing once no game runs.
+    static const bool sortieSurveillee = std::atexit(&SauverALaSortie) == 0;
+    Q_UNUSED(sortieSurveillee);
+    gardeEnCours = &principale.Jeu().Garde();
+    struct FinDeLaPartie {
+        ~FinDeLaPartie() { gardeEnCours = nullptr; }
+    } finDeLaPartie;
     QObject::connect(&unique, &PartieUnique::premierPlanDemande, &principale,
                      &TPrincipale::PremierPlan);
     // A shutdown, a lost terminal or Ctrl+C quits as "Quitter" does, without its questions.

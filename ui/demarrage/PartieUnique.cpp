@@ -1,5 +1,7 @@
 #include "ui/demarrage/PartieUnique.h"
 
+#include <signal.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <QCryptographicHash>
@@ -7,7 +9,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLocalSocket>
+#include <QStandardPaths>
+#include <QSysInfo>
 #include <QThread>
+#include <cerrno>
 
 namespace lexoba::ui {
 
@@ -15,6 +20,23 @@ namespace {
 
 constexpr char Demande[] = "premier-plan\n";
 constexpr char Reponse[] = "ok\n";
+// What a client may send before its line ends; more is not a request of the game.
+constexpr qint64 LongueurMaxDemande = 64;
+
+// Whether the process at the other end of a connected local socket is of this user.
+bool MemeUtilisateur(qintptr descripteur) {
+#if defined(Q_OS_LINUX)
+    ucred pair{};
+    socklen_t taille = sizeof pair;
+    if (::getsockopt(static_cast<int>(descripteur), SOL_SOCKET, SO_PEERCRED, &pair, &taille) != 0)
+        return false;
+    return pair.uid == ::getuid();
+#else
+    // Elsewhere the socket's own access rights keep other users out.
+    Q_UNUSED(descripteur);
+    return true;
+#endif
+}
 
 }  // namespace
 
@@ -27,31 +49,72 @@ PartieUnique::PartieUnique(const QString& dossier, QObject* parent)
 }
 
 QString PartieUnique::NomServeur(const QString& dossier) {
+    // The runtime directory belongs to the user and is closed to others (Qt checks both), so
+    // that no other user can take the name first.
+    const QString execution = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (execution.isEmpty()) return {};
     QString chemin = QFileInfo(dossier).canonicalFilePath();
     if (chemin.isEmpty()) chemin = QDir(dossier).absolutePath();
     const QByteArray empreinte =
         QCryptographicHash::hash(chemin.toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
-    return QStringLiteral("lexoba98-%1-%2").arg(::getuid()).arg(QString::fromLatin1(empreinte));
+    return execution + QStringLiteral("/lexoba98-") + QString::fromLatin1(empreinte);
 }
 
 PartieUnique::Issue PartieUnique::Prendre(int attenteMs) {
     const QDeadlineTimer fin(attenteMs);
+    bool mortVu = false;
     for (;;) {
         if (verrou_.tryLock(0)) {
             Ecouter();
             return Issue::Seule;
         }
-        if (verrou_.error() != QLockFile::LockFailedError) return Issue::SansVerrou;
-        if (Prevenir()) return Issue::DejaOuverte;
+        switch (verrou_.error()) {
+            case QLockFile::LockFailedError:
+                break;
+            case QLockFile::PermissionError:
+                raison_ = QStringLiteral("le dossier est protégé contre l'écriture");
+                return Issue::SansVerrou;
+            default:
+                // Qt removes a lock file it could not write: a full disk, most often.
+                raison_ = QStringLiteral(
+                    "le disque, ou votre quota d'espace disque, est plein, ou une erreur "
+                    "d'entrée-sortie s'est produite");
+                return Issue::SansVerrou;
+        }
+        // The lock of a game that died, which a protected folder keeps from being removed,
+        // would otherwise be waited for in vain. Seen twice in a row, so that a holder that died
+        // just now is first taken over as usual.
+        if (DetenteurMort()) {
+            if (!mortVu) {
+                mortVu = true;
+                continue;
+            }
+            raison_ = QStringLiteral(
+                "le verrou laissé par une partie terminée ne peut pas être retiré, car le "
+                "dossier est protégé contre l'écriture");
+            return Issue::SansVerrou;
+        }
+        mortVu = false;
+        if (DemanderPremierPlan(NomServeur(dossier_))) return Issue::DejaOuverte;
         if (fin.hasExpired()) return Issue::Occupee;
         QThread::msleep(100);
     }
 }
 
-bool PartieUnique::Prevenir() {
+bool PartieUnique::DetenteurMort() {
+    qint64 pid = 0;
+    QString hote, application;
+    if (!verrou_.getLockInfo(&pid, &hote, &application) || pid <= 0) return false;
+    // A process of another machine (a shared home folder) cannot be checked from here.
+    if (hote != QSysInfo::machineHostName()) return false;
+    return ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
+}
+
+bool PartieUnique::DemanderPremierPlan(const QString& nomServeur) {
+    if (nomServeur.isEmpty()) return false;
     QLocalSocket s;
-    s.connectToServer(NomServeur(dossier_));
-    if (!s.waitForConnected(2000)) return false;
+    s.connectToServer(nomServeur);
+    if (!s.waitForConnected(2000) || !MemeUtilisateur(s.socketDescriptor())) return false;
     s.write(Demande);
     if (!s.waitForBytesWritten(2000)) return false;
     // The answer tells that the running game took the request.
@@ -62,6 +125,7 @@ bool PartieUnique::Prevenir() {
 
 void PartieUnique::Ecouter() {
     const QString nom = NomServeur(dossier_);
+    if (nom.isEmpty()) return;
     serveur_.setSocketOptions(QLocalServer::UserAccessOption);
     // A socket left by a game that was killed: the lock is ours, so no game uses it.
     if (!serveur_.listen(nom)) {
@@ -71,10 +135,24 @@ void PartieUnique::Ecouter() {
     connect(&serveur_, &QLocalServer::newConnection, this, [this] {
         while (QLocalSocket* s = serveur_.nextPendingConnection()) {
             connect(s, &QLocalSocket::disconnected, s, &QObject::deleteLater);
+            if (!MemeUtilisateur(s->socketDescriptor())) {
+                s->abort();
+                s->deleteLater();
+                continue;
+            }
+            // Bounds what a client can make the game hold.
+            s->setReadBufferSize(LongueurMaxDemande);
             connect(s, &QLocalSocket::readyRead, this, [this, s] {
-                if (!s->canReadLine()) return;
-                if (s->readLine() != Demande) {
-                    s->disconnectFromServer();
+                const auto refuser = [s] {
+                    s->abort();
+                    s->deleteLater();
+                };
+                if (!s->canReadLine()) {
+                    if (s->bytesAvailable() >= LongueurMaxDemande) refuser();
+                    return;
+                }
+                if (s->readLine(LongueurMaxDemande) != Demande) {
+                    refuser();
                     return;
                 }
                 s->write(Reponse);

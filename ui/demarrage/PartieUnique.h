@@ -14,9 +14,10 @@ inline constexpr const char* NomVerrou = ".lexoba98.verrou";
 
 // One game per player folder, so that two copies never write over each other's words. The game
 // holds the folder's lock (a QLockFile; the lock of a process that died is taken over) for as
-// long as it runs, and listens on a local socket named for the folder. A second copy does not
-// play: it asks the running game, through that socket, to bring its window to the front, and
-// ends.
+// long as it runs, and listens on a local socket named for the folder, in the user's runtime
+// directory where no other user can create it. A second copy does not play: it asks the running
+// game, through that socket, to bring its window to the front, and ends. Each side talks only
+// to a process of the same user.
 class PartieUnique : public QObject {
     Q_OBJECT
 public:
@@ -24,7 +25,7 @@ public:
         Seule,        // the lock is ours: play
         DejaOuverte,  // another game holds it and was asked to come to the front
         Occupee,      // held by a process that does not answer, after the wait
-        SansVerrou,   // the folder takes no lock file (a protected folder): play unguarded
+        SansVerrou,   // the lock cannot be taken (Raison() tells why): play without saving
     };
 
     explicit PartieUnique(const QString& dossier, QObject* parent = nullptr);
@@ -32,21 +33,28 @@ public:
     // Takes the lock. While another process holds it (the launcher merging a new default, or a
     // game that is starting), asks it to come to the front and otherwise waits, up to attenteMs.
     Issue Prendre(int attenteMs = 20000);
+    // After Issue::SansVerrou: why the lock could not be taken, in French.
+    const QString& Raison() const { return raison_; }
 
-    // The local socket's name for a folder: the same for every path to it, and per user.
+    // The local socket's path for a folder: the same for every path to the folder, in the
+    // user's runtime directory; empty when there is no safe runtime directory.
     static QString NomServeur(const QString& dossier);
+    // Asks the game listening at `nomServeur` to come to the front; true once it said it did.
+    // A listener of another user is never asked.
+    static bool DemanderPremierPlan(const QString& nomServeur);
 
 Q_SIGNALS:
     // A second copy asked for the window.
     void premierPlanDemande();
 
 private:
-    bool Prevenir();
+    bool DetenteurMort();
     void Ecouter();
 
     QString dossier_;
     QLockFile verrou_;
     QLocalServer serveur_;
+    QString raison_;
 };
 
 }  // namespace lexoba::ui

@@ -31,7 +31,9 @@ SignauxArret::SignauxArret(std::function<void()> arret, QObject* parent)
 
 SignauxArret::~SignauxArret() {
     if (!notificateur_) return;
-    for (const int s : Signaux) std::signal(s, SIG_DFL);
+    // Once the game is ending on a stop signal, more of them (a second Ctrl+C, a burst of
+    // SIGTERM) must not kill it by the signal on its way out.
+    for (const int s : Signaux) std::signal(s, arretRecu_ ? SIG_IGN : SIG_DFL);
     delete notificateur_;
     ::close(tube[0]);
     ::close(tube[1]);
@@ -50,6 +52,7 @@ void SignauxArret::Lire() {
     char octets[16];
     while (::read(tube[0], octets, sizeof octets) > 0) {
     }
+    arretRecu_ = true;
     if (arret_) arret_();
 }
 

@@ -10,7 +10,8 @@ namespace lexoba::ui {
 // SIGTERM (a shutdown or a reboot), SIGHUP (the terminal or the session gone) and SIGINT
 // (Ctrl+C) turned into a call in the event loop. The handler itself only writes the signal's
 // number to a pipe, the one thing that is safe there; a QSocketNotifier reads the pipe and calls
-// `arret` on the window's thread. One object at a time; its end restores the default handlers.
+// `arret` on the window's thread. One object at a time; its end restores the default handlers,
+// or ignores these signals from then on once one of them was received.
 class SignauxArret : public QObject {
     Q_OBJECT
 public:
@@ -25,6 +26,7 @@ private:
 
     std::function<void()> arret_;
     QSocketNotifier* notificateur_ = nullptr;
+    bool arretRecu_ = false;
 };
 
 }  // namespace lexoba::ui

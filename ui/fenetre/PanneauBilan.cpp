@@ -53,6 +53,8 @@ void PanneauBilan::Montrer(const std::array<std::vector<std::string>, 3>& lignes
         for (int i = 0; i < textes.size(); ++i) {
             auto* l = Nomme(new QLabel(textes[i], this),
                             QStringLiteral("LabBilan%1_%2").arg(p + 1).arg(i + 1));
+            // A line may hold a player's name: shown as typed, never read as markup.
+            l->setTextFormat(Qt::PlainText);
             l->setAccessibleName(textes[i]);
             Couleurs(l, CouleurLigne(i, textes[i]));
             colonnes_[p]->insertWidget(i, l);

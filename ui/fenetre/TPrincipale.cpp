@@ -360,11 +360,14 @@ void TPrincipale::FermerMaintenant() {
 
 void TPrincipale::ArretDemande() {
     if (termine_) return;
-    partie_.Garde().EnregistrerSansQuestion();
+    // No window may be left to show why a change could not be saved: the error output says it,
+    // and the exit code tells that something was lost.
+    const std::string perte = partie_.Garde().EnregistrerAvantArret();
+    DireSurErreurStandard(perte);
     // The next check of every nested loop of the turn (the draw, the computer's turn) finds its
     // turn over and returns; ending the event loop closes any box or dialog at once.
     partie_.Reinitialisation();
-    Fin(0);
+    Fin(perte.empty() ? 0 : 1);
 }
 
 void TPrincipale::PremierPlan() {

@@ -39,8 +39,9 @@ public:
     lexoba::Partie& Jeu() { return partie_; }
 
     // The system asks the program to end (SIGTERM, SIGHUP, SIGINT): the quit of "Quitter"
-    // without its questions. A pending change of the dictionary is written, the farewell and
-    // the about box are left out, any open box or turn is cut short, and the code is 0.
+    // without its questions. A pending change of the dictionary is written (tried twice), the
+    // farewell and the about box are left out, any open box or turn is cut short, and the code
+    // is 0; when the change could not be written, the error output says why and the code is 1.
     void ArretDemande();
     // Another copy of the game was started on this player folder: this window comes to the
     // front, with the box or dialog open on it.

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSlider>
+#include <QTextDocument>
 
 #include "game/Partie.h"
 #include "ui/apparence/Apparence.h"
@@ -46,7 +47,8 @@ void AjusterNom(QLabel* l, const QString& nom, double k, const QFont& base, int 
     l->setText(texte);
     l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     l->resize(fm.horizontalAdvance(texte), QFontMetrics(police).height());
-    l->setToolTip(f == police ? QString() : nom);
+    // The hint shows the name as typed: a plain text turned into its markup, never read as one.
+    l->setToolTip(f == police ? QString() : Qt::convertFromPlainText(nom, Qt::WhiteSpaceNormal));
     l->setAccessibleName(nom);
 }
 
