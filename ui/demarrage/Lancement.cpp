@@ -39,7 +39,9 @@ int LancerLexoba(int& argc, char** argv,
                  const std::function<void(TPrincipale&, PartieUnique&)>& pilote) {
     const auto debut = std::filesystem::file_time_type::clock::now();
     // A closed error output must not end the game at its next warning.
+#ifdef SIGPIPE
     std::signal(SIGPIPE, SIG_IGN);
+#endif
     QApplication app(argc, argv);
     // No display name: Qt would append it to every window title, and the titles are the
     // dialogs' own captions.

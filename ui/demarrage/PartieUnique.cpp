@@ -1,8 +1,10 @@
 #include "ui/demarrage/PartieUnique.h"
 
+#ifndef _WIN32
 #include <signal.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#endif
 
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
@@ -107,7 +109,11 @@ bool PartieUnique::DetenteurMort() {
     if (!verrou_.getLockInfo(&pid, &hote, &application) || pid <= 0) return false;
     // A process of another machine (a shared home folder) cannot be checked from here.
     if (hote != QSysInfo::machineHostName()) return false;
+#ifdef Q_OS_UNIX
     return ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
+#else
+    return false;
+#endif
 }
 
 bool PartieUnique::DemanderPremierPlan(const QString& nomServeur) {

@@ -47,8 +47,11 @@ void AjusterNom(QLabel* l, const QString& nom, double k, const QFont& base, int 
     l->setText(texte);
     l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     l->resize(fm.horizontalAdvance(texte), QFontMetrics(police).height());
-    // The hint shows the name as typed: a plain text turned into its markup, never read as one.
-    l->setToolTip(f == police ? QString() : Qt::convertFromPlainText(nom, Qt::WhiteSpaceNormal));
+    // The hint shows the name as typed: a name that looks like markup is given as the markup of
+    // its plain text, never read as markup itself.
+    l->setToolTip(f == police                ? QString()
+                  : Qt::mightBeRichText(nom) ? Qt::convertFromPlainText(nom, Qt::WhiteSpaceNormal)
+                                             : nom);
     l->setAccessibleName(nom);
 }
 
