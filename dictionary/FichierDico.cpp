@@ -1,9 +1,13 @@
 #include "dictionary/FichierDico.h"
 
 #include <cerrno>
+#include <cstdint>
+#include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
 
+#include "dictionary/SystemeFichiers.h"
 #include "dictionary/Windows1252.h"
 
 namespace lexoba {
@@ -29,7 +33,46 @@ std::string Extrait(std::string_view ligne) {
 
 bool EstChiffre(char c) { return c >= '0' && c <= '9'; }
 
+constexpr std::string_view MarqueCopie =
+    "\x1A"
+    "LEXOBA98-COPIE:";
+
+// FNV-1a, 64 bits: tells a whole copy from one cut short.
+std::uint64_t Somme(std::string_view octets) {
+    std::uint64_t h = 0xcbf29ce484222325ull;
+    for (const char c : octets) {
+        h ^= static_cast<unsigned char>(c);
+        h *= 0x100000001b3ull;
+    }
+    return h;
+}
+
 }  // namespace
+
+std::string QueueDeCopie(std::string_view contenu) {
+    char somme[17];
+    std::snprintf(somme, sizeof somme, "%016llx", static_cast<unsigned long long>(Somme(contenu)));
+    return std::string(MarqueCopie) + std::to_string(contenu.size()) + ":" + somme + "\x1A";
+}
+
+std::optional<std::string_view> CopieRecuperee(std::string_view octets) {
+    if (octets.empty() || octets.back() != CtrlZ) return std::nullopt;
+    const std::size_t marque = octets.rfind(MarqueCopie);
+    if (marque == std::string_view::npos) return std::nullopt;
+    const std::string_view queue = octets.substr(marque + MarqueCopie.size());
+    const std::size_t deuxPoints = queue.find(':');
+    if (deuxPoints == std::string_view::npos || deuxPoints == 0 || deuxPoints > 12)
+        return std::nullopt;
+    std::size_t taille = 0;
+    for (const char c : queue.substr(0, deuxPoints)) {
+        if (!EstChiffre(c)) return std::nullopt;
+        taille = taille * 10 + static_cast<std::size_t>(c - '0');
+    }
+    if (taille > marque) return std::nullopt;
+    const std::string_view copie = octets.substr(marque - taille, taille);
+    if (QueueDeCopie(copie) != octets.substr(marque)) return std::nullopt;
+    return copie;
+}
 
 FichierDico::Lecture LireOctets(std::string_view octets, Dictionnaire& dico, std::string& reste,
                                 int& ligneFautive, std::string& raison, bool* finsLF) {
@@ -38,6 +81,8 @@ FichierDico::Lecture LireOctets(std::string_view octets, Dictionnaire& dico, std
     ligneFautive = 0;
     raison.clear();
     if (finsLF) *finsLF = false;
+    // A save in place cut short leaves its whole copy of the new content at the end.
+    while (const auto copie = CopieRecuperee(octets)) octets = *copie;
     if (octets.empty()) {
         raison = "Le dictionnaire est vide : le jeu ne connaît aucun mot.";
         return FichierDico::Lecture::Vide;

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -39,6 +40,13 @@ struct Enregistrement {
 // fails part-way. A failure leaves the old file as it was.
 Enregistrement RemplacerFichier(const std::filesystem::path& chemin, std::string_view contenu,
                                 const Ecrivain& ecrire);
+
+// The trailer that a save in place writes after its copy of the new content: Ctrl-Z, a tag,
+// the copy's length and its FNV-1a sum, Ctrl-Z. Shared by every platform, in FichierDico.cpp.
+std::string QueueDeCopie(std::string_view contenu);
+// The copy of the new content at the end of a file whose save in place was cut short (it ends
+// with a trailer that matches the bytes before it); nullopt for any other file.
+std::optional<std::string_view> CopieRecuperee(std::string_view octets);
 
 // Writes every byte to the file, going on after short writes; false on any error (a full disk
 // too).

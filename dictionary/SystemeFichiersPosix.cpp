@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <string>
 #include <vector>
@@ -85,8 +86,12 @@ bool EcrireOctets(const Ecrivain& ecrire, int fd, std::string_view octets) {
     return ecrire(fd, octets);
 }
 
-// Rewrites the file in place, for a folder that takes no new file; puts the old bytes back when
-// that fails part-way.
+// Rewrites the file in place, for a folder that takes no new file. The file never holds less
+// than one whole dictionary, whenever the program dies: the new content is first added as a
+// copy after the old one, behind Ctrl-Z bytes (so the old content still reads as it was) and
+// followed by its trailer (QueueDeCopie); then it is written at the start, and the file is cut
+// to its length. A read of a file cut short in the middle takes the copy (CopieRecuperee).
+// Puts the old bytes back when a step fails.
 Enregistrement EcrireEnPlace(const std::filesystem::path& chemin, std::string_view contenu,
                              const Ecrivain& ecrire) {
     int erreur = 0;
@@ -97,10 +102,27 @@ Enregistrement EcrireEnPlace(const std::filesystem::path& chemin, std::string_vi
         ::close(fd);
         return Echoue(erreur);
     }
+    const std::size_t a = ancien.size();
+    const std::size_t n = contenu.size();
 
-    bool ok = Etape(::ftruncate(fd, 0) == 0, erreur);
-    ok = ok && Etape(::lseek(fd, 0, SEEK_SET) == 0, erreur);
+    // The copy starts past the old content and past where the new one will be written.
+    std::string copie(std::max(a + 1, n) - a, '\x1A');
+    copie += contenu;
+    copie += QueueDeCopie(contenu);
+    bool ok = Etape(::lseek(fd, static_cast<off_t>(a), SEEK_SET) == static_cast<off_t>(a), erreur);
+    ok = ok && Etape(EcrireOctets(ecrire, fd, copie), erreur);
+    ok = ok && Etape(::fsync(fd) == 0, erreur);
+    if (!ok) {
+        // The old bytes were not touched: cutting the copy off gives the old file back.
+        const bool remis = ::ftruncate(fd, static_cast<off_t>(a)) == 0 && ::fsync(fd) == 0;
+        ::close(fd);
+        return {false, erreur, !remis};
+    }
+
+    ok = Etape(::lseek(fd, 0, SEEK_SET) == 0, erreur);
     ok = ok && Etape(EcrireOctets(ecrire, fd, contenu), erreur);
+    ok = ok && Etape(::fsync(fd) == 0, erreur);
+    ok = ok && Etape(::ftruncate(fd, static_cast<off_t>(n)) == 0, erreur);
     ok = ok && Etape(::fsync(fd) == 0, erreur);
     if (ok) {
         // fsync has put the bytes on disk: a late error from close changes nothing.
@@ -108,11 +130,21 @@ Enregistrement EcrireEnPlace(const std::filesystem::path& chemin, std::string_vi
         return {};
     }
 
-    // The old bytes were kept in memory: put them back so that the player's file stays whole.
-    const bool remis = ::ftruncate(fd, 0) == 0 && ::lseek(fd, 0, SEEK_SET) == 0 &&
-                       EcrireTout(fd, ancien) && ::fsync(fd) == 0;
+    // The old bytes were kept in memory and end before the copy: put them back, then cut the
+    // file to them.
+    const bool remis = ::lseek(fd, 0, SEEK_SET) == 0 && EcrireTout(fd, ancien) &&
+                       ::ftruncate(fd, static_cast<off_t>(a)) == 0 && ::fsync(fd) == 0;
     ::close(fd);
     return {false, erreur, !remis};
+}
+
+// The file a save replaces: the target of a symbolic link (a dotfile manager's), so that the
+// link stays and its target gets the words.
+std::filesystem::path Cible(const std::filesystem::path& chemin) {
+    std::error_code ec;
+    if (!std::filesystem::is_symlink(chemin, ec)) return chemin;
+    std::filesystem::path cible = std::filesystem::canonical(chemin, ec);
+    return ec ? chemin : cible;
 }
 
 }  // namespace
@@ -126,8 +158,9 @@ bool LireFichier(const std::filesystem::path& chemin, std::string& octets) {
     return ok;
 }
 
-Enregistrement RemplacerFichier(const std::filesystem::path& chemin, std::string_view contenu,
+Enregistrement RemplacerFichier(const std::filesystem::path& fichier, std::string_view contenu,
                                 const Ecrivain& ecrire) {
+    const std::filesystem::path chemin = Cible(fichier);
     struct stat st {};
     const bool existe = ::stat(chemin.c_str(), &st) == 0;
     int erreur = 0;
@@ -169,8 +202,9 @@ Enregistrement RemplacerFichier(const std::filesystem::path& chemin, std::string
     return {};
 }
 
-void SupprimerTemporairesAnciens(const std::filesystem::path& chemin,
+void SupprimerTemporairesAnciens(const std::filesystem::path& fichier,
                                  std::filesystem::file_time_type avant) {
+    const std::filesystem::path chemin = Cible(fichier);
     std::filesystem::path dossier = chemin.parent_path();
     if (dossier.empty()) dossier = ".";
     const std::string prefixe = chemin.filename().string() + SuffixeTemporaire;

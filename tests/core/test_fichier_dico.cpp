@@ -10,6 +10,7 @@
 
 #include "dictionary/Dictionnaire.h"
 #include "dictionary/FichierDico.h"
+#include "dictionary/SystemeFichiers.h"
 #include "tests/core/FichierDicoEssai.h"
 
 using namespace lexoba;
@@ -304,6 +305,27 @@ TEST_F(FichierDicoTest, FichierAFinsDeLigneLFLuLigneALigne) {
         f.Lire(d);
         EXPECT_FALSE(f.FinsDeLigneLF()) << octets;
     }
+}
+
+// The copy an interrupted save in place left at the end is read when its trailer matches it, and
+// only then.
+TEST(FichierDicoLecture, CopieDUnEnregistrementInterrompu) {
+    const std::string nouveau = "UN;1\r\nDEUX;2\r\n";
+    const std::string copie = "\x1A" + nouveau + QueueDeCopie(nouveau);
+    Dictionnaire d;
+    std::string reste, raison;
+    int ligne = 0;
+    EXPECT_EQ(LireOctets("VIEUX;1\r\nAUTRE;1\r\n" + copie, d, reste, ligne, raison), L::Ok);
+    EXPECT_EQ(EntreesDe(d), (Entrees{{"UN", 1}, {"DEUX", 2}}));
+    // The start already rewritten in part: the copy still decides.
+    EXPECT_EQ(LireOctets("UN;1\r\nDEUX;2\r\nUTRE;1\r\n" + copie, d, reste, ligne, raison), L::Ok);
+    EXPECT_EQ(EntreesDe(d), (Entrees{{"UN", 1}, {"DEUX", 2}}));
+    // A copy whose sum does not match is an ordinary Ctrl-Z part, kept.
+    std::string abimee = copie;
+    abimee[3] = 'X';
+    EXPECT_EQ(LireOctets("VIEUX;1\r\n" + abimee, d, reste, ligne, raison), L::FinDeFichier);
+    EXPECT_EQ(EntreesDe(d), (Entrees{{"VIEUX", 1}}));
+    EXPECT_EQ(reste, abimee);
 }
 
 // ---------------------------------------------------------------------------------------------

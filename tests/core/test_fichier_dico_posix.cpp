@@ -15,6 +15,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "dictionary/Dictionnaire.h"
@@ -223,6 +224,86 @@ TEST_F(FichierDicoTest, DisquePleinPendantLaReecritureSurPlace) {
     EXPECT_EQ(*code, CodePlein);
     EXPECT_EQ(Octets(chemin), ancien);
     EXPECT_EQ(NomsDans(point), std::vector<std::string>{"DICO.TXT"});
+}
+
+// A rewrite in place killed at any moment never leaves less than a whole dictionary: the next
+// read gives the old words or the new ones, every one of them; once the new content is written
+// at the start, the new ones.
+TEST_F(FichierDicoTest, ReecritureSurPlaceTueeAToutMomentNePerdRien) {
+    using Entrees = std::vector<std::pair<std::string, int>>;
+    const auto EntreesDe = [](const Dictionnaire& d) {
+        Entrees e;
+        for (int i = 1; i <= d.NbMotsDico(); ++i) e.emplace_back(d.MotsDico(i), d.NiveauxDico(i));
+        return e;
+    };
+    std::string ancien;
+    for (int i = 1; i <= 300; ++i)
+        ancien += "M" + std::to_string(i) + ";" + std::to_string(i % 10) + "\r\n";
+    for (const int ajout : {-200, 50}) {
+        Dictionnaire d;
+        FichierDico f(chemin_);
+        Poser(chemin_, ancien);
+        ASSERT_EQ(f.Lire(d), FichierDico::Lecture::Ok);
+        const Entrees avant = EntreesDe(d);
+        if (ajout < 0)
+            for (int i = 0; i < -ajout; ++i) d.SupMot(1);
+        for (int i = 0; i < ajout; ++i) d.AjoutMot("NOUVEAU" + std::to_string(i), 2);
+        const Entrees apres = EntreesDe(d);
+        for (const int appel : {1, 2}) {
+            for (const double part : {0.0, 0.01, 0.5, 0.99, 1.0}) {
+                SCOPED_TRACE(std::to_string(ajout) + " mots, écriture " + std::to_string(appel) +
+                             ", part " + std::to_string(part));
+                fs::permissions(dossier_, fs::perms::owner_all);
+                Poser(chemin_, ancien);
+                fs::permissions(chemin_, PourTous);
+                fs::permissions(dossier_, DossierFerme);
+                int appels = 0;
+                // Writes the first part of the chosen write, then the process dies, as a kill -9
+                // would leave it.
+                f.RemplacerEcrivain([&](int fd, std::string_view octets) {
+                    if (++appels < appel) return EcrireTout(fd, octets);
+                    EcrireTout(fd,
+                               octets.substr(0, static_cast<std::size_t>(
+                                                    part * static_cast<double>(octets.size()))));
+                    ::_exit(0);
+                });
+                const auto code = CommeUnJoueur([&] { return Enregistrer(f, d); });
+                if (!code) GTEST_SKIP() << "impossible de prendre l'identite de nobody";
+                fs::permissions(dossier_, fs::perms::owner_all);
+                Dictionnaire relu;
+                FichierDico lecteur(chemin_);
+                lecteur.Lire(relu);
+                const Entrees lues = EntreesDe(relu);
+                EXPECT_TRUE(lues == avant || lues == apres) << lues.size();
+                if (appel == 2) {
+                    EXPECT_TRUE(lues == apres) << lues.size();
+                }
+            }
+        }
+    }
+}
+
+// A DICO.TXT that is a symbolic link stays one: the save writes its target, and the new file of
+// the save is made beside the target.
+TEST_F(FichierDicoTest, LienSymboliqueGardeEtSaCibleEnregistree) {
+    const fs::path depot = dossier_ / "depot";
+    fs::create_directory(depot);
+    const fs::path cible = depot / "dico-reel.txt";
+    for (const fs::path& lien : {fs::path(cible), fs::path("depot/dico-reel.txt")}) {
+        SCOPED_TRACE(lien.string());
+        fs::remove(chemin_);
+        Poser(cible, "ANCIEN;1\r\n");
+        fs::create_symlink(lien, chemin_);
+        FichierDico f(chemin_);
+        Dictionnaire d;
+        ASSERT_EQ(f.Lire(d), FichierDico::Lecture::Ok);
+        d.AjoutMot("NOUVEAU", 2);
+        ASSERT_TRUE(f.Ecrire(d));
+        EXPECT_TRUE(fs::is_symlink(chemin_));
+        EXPECT_EQ(fs::read_symlink(chemin_), lien);
+        EXPECT_EQ(Octets(cible), "ANCIEN;1\r\nNOUVEAU;2\r\n");
+        EXPECT_EQ(NomsDans(depot), std::vector<std::string>{"dico-reel.txt"});
+    }
 }
 
 }  // namespace
