@@ -243,6 +243,10 @@ std::string ContenuDico(const Dictionnaire& dico, std::string_view reste_) {
     if (!reste_.empty() && reste_.back() != '\r' && reste_.back() != '\n' &&
         reste_.find(CtrlZ) == std::string_view::npos)
         s += "\r\n";
+    // Kept bytes may end like a save cut short once the lines before them are written again:
+    // a line end after them keeps the next read from taking them for a copy of the file.
+    else if (CopieRecuperee(s))
+        s += "\r\n";
     return s;
 }
 
