@@ -15,11 +15,23 @@ constexpr std::uint16_t Plage80[32] = {
 
 }  // namespace
 
+char32_t CaractereWindows1252(unsigned char octet) {
+    return (octet >= 0x80 && octet < 0xA0) ? Plage80[octet - 0x80] : octet;
+}
+
+int OctetWindows1252(char32_t caractere) {
+    if (caractere < 0x80 || (caractere >= 0xA0 && caractere <= 0xFF))
+        return static_cast<int>(caractere);
+    for (int i = 0; i < 32; ++i)
+        if (Plage80[i] == caractere) return 0x80 + i;
+    return -1;
+}
+
 std::string Utf8DepuisWindows1252(std::string_view octets) {
     std::string s;
     s.reserve(octets.size());
     for (unsigned char c : octets) {
-        const std::uint32_t u = (c >= 0x80 && c < 0xA0) ? Plage80[c - 0x80] : c;
+        const std::uint32_t u = CaractereWindows1252(c);
         if (u < 0x80) {
             s += static_cast<char>(u);
         } else if (u < 0x800) {

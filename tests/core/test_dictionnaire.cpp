@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "dictionary/Dictionnaire.h"
+#include "dictionary/Windows1252.h"
 
 using namespace lexoba;
 
@@ -100,4 +101,19 @@ TEST(Dictionnaire, CleResumeLettresLongueurEtNiveau) {
     d.SupMot(1);
     EXPECT_EQ(d.Cle(1), cle);
     EXPECT_EQ(d.Cle(2), ResumerMot("", 0).cle);
+}
+
+// The table the window uses to show and type words: every byte comes back from its character,
+// the 0x80 row is Windows-1252's own (not Latin-1's), and characters outside it have no byte.
+TEST(Windows1252, TableAllerRetour) {
+    for (int o = 0; o <= 0xFF; ++o)
+        EXPECT_EQ(OctetWindows1252(CaractereWindows1252(static_cast<unsigned char>(o))), o) << o;
+    const struct {
+        unsigned char octet;
+        char32_t caractere;
+    } cas[] = {{0x41, U'A'}, {0x80, U'€'}, {0x8C, U'Œ'}, {0x9C, U'œ'},
+               {0x9F, U'Ÿ'}, {0x81, 0x81}, {0xE9, U'é'}, {0xFF, U'ÿ'}};
+    for (const auto& c : cas) EXPECT_EQ(CaractereWindows1252(c.octet), c.caractere) << +c.octet;
+    for (const char32_t sans : {U'Ā', U'ő', U'\u2028', char32_t{0x10000}})
+        EXPECT_EQ(OctetWindows1252(sans), -1);
 }

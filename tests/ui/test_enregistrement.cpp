@@ -99,7 +99,8 @@ protected:
         return QStringLiteral(
                    "Le dictionnaire n'a pas pu être enregistré : le fichier ou son dossier est "
                    "protégé contre l'écriture.\nFichier : ") +
-               QDir::cleanPath(QFileInfo(CheminDico()).absoluteFilePath());
+               QDir::toNativeSeparators(
+                   QDir::cleanPath(QFileInfo(CheminDico()).absoluteFilePath()));
     }
     static QString QuestionAttendue() {
         return QStringLiteral(

@@ -1,24 +1,24 @@
 #include "ui/apparence/TexteWindows1252.h"
 
 #include <QSet>
-#include <QStringDecoder>
-#include <QStringEncoder>
+
+#include "dictionary/Windows1252.h"
+
+// The dictionary's own table, not QStringDecoder: without ICU (the Windows build) Qt has no
+// Windows-1252 codec.
 
 namespace lexoba::ui {
 
 namespace {
 
-// Every printable character of Windows-1252, decoded by the same codec that encodes.
-const QSet<char16_t>& CaracteresWindows1252() {
-    static const QSet<char16_t> jeu = [] {
-        QSet<char16_t> s;
-        QByteArray octets;
-        for (int b = 0x20; b <= 0xFF; ++b) octets.append(static_cast<char>(b));
-        QStringDecoder decodeur("windows-1252");
-        const QString texte = decodeur(octets);
-        for (QChar c : texte)
-            if (c.category() != QChar::Other_Control && c != QChar::ReplacementCharacter)
-                s.insert(c.unicode());
+// Every printable character of Windows-1252.
+const QSet<char32_t>& CaracteresWindows1252() {
+    static const QSet<char32_t> jeu = [] {
+        QSet<char32_t> s;
+        for (int b = 0x20; b <= 0xFF; ++b) {
+            const char32_t c = CaractereWindows1252(static_cast<unsigned char>(b));
+            if (QChar::category(c) != QChar::Other_Control) s.insert(c);
+        }
         return s;
     }();
     return jeu;
@@ -29,14 +29,22 @@ const QSet<char16_t>& CaracteresWindows1252() {
 bool EncodableWindows1252(QChar c) { return CaracteresWindows1252().contains(c.unicode()); }
 
 std::string VersWindows1252(const QString& texte) {
-    QStringEncoder encodeur("windows-1252");
-    const QByteArray octets = encodeur(texte);
-    return octets.toStdString();
+    std::string octets;
+    octets.reserve(static_cast<std::size_t>(texte.size()));
+    // A character without a byte (never in an edit, which refuses them) becomes '?'.
+    for (const char32_t c : texte.toUcs4()) {
+        const int o = OctetWindows1252(c);
+        octets += static_cast<char>(o < 0 ? '?' : o);
+    }
+    return octets;
 }
 
 QString DepuisWindows1252(const std::string& octets) {
-    QStringDecoder decodeur("windows-1252");
-    return decodeur.decode(QByteArrayView(octets.data(), static_cast<qsizetype>(octets.size())));
+    QString texte;
+    texte.reserve(static_cast<qsizetype>(octets.size()));
+    for (const unsigned char o : octets)
+        texte += QChar(static_cast<char16_t>(CaractereWindows1252(o)));
+    return texte;
 }
 
 }  // namespace lexoba::ui

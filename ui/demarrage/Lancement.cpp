@@ -13,6 +13,7 @@
 
 #include "dictionary/FichierDico.h"
 #include "ui/apparence/Apparence.h"
+#include "ui/demarrage/DossierJoueur.h"
 #include "ui/demarrage/PartieUnique.h"
 #include "ui/demarrage/SignauxArret.h"
 #include "ui/fenetre/TPrincipale.h"
@@ -50,6 +51,7 @@ int LancerLexoba(int& argc, char** argv,
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.lexoba98.Lexoba98"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/lexoba98.svg")));
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    EntrerDossierJoueur();
 
     // French texts for Qt's own dialogs and buttons.
     QTranslator traduction;

@@ -52,7 +52,8 @@ PartieUnique::PartieUnique(const QString& dossier, QObject* parent)
 
 QString PartieUnique::NomServeur(const QString& dossier) {
     // The runtime directory belongs to the user and is closed to others (Qt checks both), so
-    // that no other user can take the name first.
+    // that no other user can take the name first. On Windows it is the user's profile folder,
+    // so the name of the named pipe (seen by every session) carries the user.
     const QString execution = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (execution.isEmpty()) return {};
     QString chemin = QFileInfo(dossier).canonicalFilePath();

@@ -7,11 +7,16 @@ class QSocketNotifier;
 
 namespace lexoba::ui {
 
-// SIGTERM (a shutdown or a reboot), SIGHUP (the terminal or the session gone) and SIGINT
-// (Ctrl+C) turned into a call in the event loop. The handler itself only writes the signal's
-// number to a pipe, the one thing that is safe there; a QSocketNotifier reads the pipe and calls
-// `arret` on the window's thread. One object at a time; its end restores the default handlers,
-// or ignores these signals from then on once one of them was received.
+// The system's requests to stop, turned into a call of `arret` on the window's thread.
+// On POSIX (SignauxArret.cpp): SIGTERM (a shutdown or a reboot), SIGHUP (the terminal or the
+// session gone) and SIGINT (Ctrl+C). The handler itself only writes the signal's number to a
+// pipe, the one thing that is safe there; a QSocketNotifier reads the pipe.
+// On Windows (SignauxArretWindows.cpp): the end of the session (Qt's commit-data request, from
+// WM_QUERYENDSESSION) and a console's Ctrl+C, Ctrl+Break or closing; the console's handler runs
+// on a thread of its own and waits there until `arret` has run, since the system ends the
+// process when it returns.
+// One object at a time; its end restores the default handlers, or on POSIX ignores these
+// signals from then on once one of them was received.
 class SignauxArret : public QObject {
     Q_OBJECT
 public:

@@ -7,10 +7,11 @@ class QWidget;
 
 namespace lexoba::ui {
 
-// Qt drops a window manager's close request (WM_DELETE_WINDOW) for a window that a modal box or
-// dialog blocks. On X11 this filter sees the request first: for the main window while a modal
-// window is open, it hands it to `retenir`, which honours it once the modal window has closed.
-// Elsewhere (other platforms, no modal window) it lets the request through to Qt.
+// Qt drops a close request (X11's WM_DELETE_WINDOW, Windows' WM_CLOSE) for a window that a
+// modal box or dialog blocks. On X11 (FermetureRetenue.cpp) and Windows
+// (FermetureRetenueWindows.cpp) this filter sees the request first: for the main window while a
+// modal window is open, it hands it to `retenir`, which honours it once the modal window has
+// closed. Elsewhere (other platforms, no modal window) it lets the request through to Qt.
 class FermetureRetenue : public QAbstractNativeEventFilter {
 public:
     FermetureRetenue(QWidget* principale, std::function<void()> retenir);
@@ -21,8 +22,8 @@ public:
 private:
     QWidget* principale_;
     std::function<void()> retenir_;
-    unsigned protocoles_ = 0;  // the atoms WM_PROTOCOLS and WM_DELETE_WINDOW, 0 off X11
-    unsigned fermer_ = 0;
+    unsigned protocoles_ = 0;  // X11's atom WM_PROTOCOLS
+    unsigned fermer_ = 0;  // the atom WM_DELETE_WINDOW or the message WM_CLOSE; 0: not filtering
 };
 
 }  // namespace lexoba::ui
