@@ -1,0 +1,97 @@
+#!/usr/bin/env bash
+# The Windows step of scripts/test: cross-builds the game, its zip and its installer
+# (scripts/windows.sh), runs the core and widget tests under wine (offscreen platform), then
+# installs the game with its installer (silent, /S) in a wine prefix of its own and starts the real
+# lexoba98.exe under wine on Xvfb with openbox: waits for its window "LEXOBA98", adds a word
+# through the editor (Ctrl+D), quits (Alt+Q, then the about box's OK), and checks that
+# %APPDATA%\LEXOBA98\DICO.TXT is the default dictionary plus that word, byte for byte.
+# Without the cross toolchain (no cached Qt for MinGW and no archive beside the project), says so
+# on one line and does nothing.
+set -euo pipefail
+racine=$(cd "$(dirname "$0")/.." && pwd)
+qt_cache=${LEXOBA_QT_MINGW:-$HOME/.cache/lexoba98/qt-mingw}
+if [ ! -f "$qt_cache/qt-6.4.2-mingw-w64-x86_64/toolchain-mingw64.cmake" ] &&
+  [ ! -f "$racine/../shared/windows/qt-6.4.2-mingw-w64-x86_64.tar.xz" ]; then
+  echo "Étape Windows SAUTÉE : ni Qt pour MinGW dans $qt_cache ni l'archive ../shared/windows/qt-6.4.2-mingw-w64-x86_64.tar.xz."
+  exit 0
+fi
+debut=$(date +%s)
+"$racine/scripts/windows.sh"
+for p in xvfb openbox xdotool; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" ||
+    DEBIAN_FRONTEND=noninteractive apt-get install -y "$p" > /dev/null
+done
+
+sortie="$racine/build/windows"
+export WINEPREFIX="$sortie/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+[ -f "$WINEPREFIX/system.reg" ] || wineboot -i > /dev/null 2>&1
+wineserver -p 60
+
+# 1. Core and widget tests. Left out under wine, with the reason:
+# - Principale.ControlesAEchelle*: labels sized to their text at scales 2 and 1.5 come out 1 to
+#   4 pixels off, as the font engine of the offscreen platform on Windows rounds glyph advances
+#   differently from Linux's; the same checks at scale 1 pass.
+# - Boucles.LOrdinateurJoueSansLeJoueur: its 1 ms clicking timer under wine leaves the
+#   computer's move no time to end within its 50 ms ticks (timing of the emulation).
+(cd "$sortie/obj/tests" && wine tests_core.exe --gtest_brief=1)
+exclus="Principale.ControlesAEchelleDouble:Principale.ControlesAEchelleFractionnaire"
+exclus+=":Boucles.LOrdinateurJoueSansLeJoueur"
+(cd "$sortie/obj/tests" && wine tests_ui.exe --gtest_brief=1 --gtest_filter="-$exclus")
+
+# 2. The installer, silent, then the real game on a virtual screen with a window manager.
+version=$(sed -n 's/^project(lexoba98 VERSION \([0-9.]*\).*/\1/p' "$racine/CMakeLists.txt")
+wine "$sortie/LEXOBA98-$version-setup.exe" /S
+profil="$WINEPREFIX/drive_c/users/$(whoami)"
+jeu="$profil/AppData/Local/Programs/LEXOBA98/lexoba98.exe"
+[ -f "$jeu" ] || { echo "l'installateur n'a pas installé $jeu" >&2; exit 1; }
+[ -f "$profil/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/LEXOBA98/LEXOBA98.lnk" ] ||
+  { echo "pas d'entrée dans le menu Démarrer" >&2; exit 1; }
+dossier_joueur="$profil/AppData/Roaming/LEXOBA98"
+rm -rf "$dossier_joueur"
+
+ecran=:$((90 + RANDOM % 100))
+Xvfb "$ecran" -screen 0 1024x768x24 -nolisten tcp > /dev/null 2>&1 &
+xvfb=$!
+trap 'kill $xvfb 2>/dev/null || true' EXIT
+export DISPLAY=$ecran
+sleep 1
+openbox > /dev/null 2>&1 &
+sleep 1
+wine "$jeu" > "$sortie/jeu.log" 2>&1 &
+jeu_pid=$!
+attendre() {  # attendre TITRE: the id of the visible window of that exact title, within 90 s
+  local id
+  for _ in $(seq 180); do
+    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1) && [ -n "$id" ] &&
+      { echo "$id"; return 0; }
+    sleep 0.5
+  done
+  echo "fenêtre « $1 » absente" >&2
+  return 1
+}
+fenetre=$(attendre LEXOBA98)
+sleep 2
+mot=ZWIXOLE
+xdotool windowactivate --sync "$fenetre" key ctrl+d
+editeur=$(attendre "Ajout ou suppression d'un mot dans le dictionnaire...")
+sleep 1
+xdotool windowactivate --sync "$editeur" type --delay 50 "$mot"
+xdotool key Return
+sleep 1
+xdotool windowactivate --sync "$fenetre" key alt+q
+apropos=$(attendre "A propos")
+sleep 1
+xdotool windowactivate --sync "$apropos" key Return
+for _ in $(seq 60); do kill -0 $jeu_pid 2>/dev/null || break; sleep 0.5; done
+if kill -0 $jeu_pid 2>/dev/null; then
+  echo "le jeu ne s'est pas arrêté" >&2
+  exit 1
+fi
+attendu=$(mktemp)
+{ cat "$racine/data/DICO.TXT"; printf '%s;1\r\n' "$mot"; } > "$attendu"
+if ! cmp "$attendu" "$dossier_joueur/DICO.TXT"; then
+  echo "DICO.TXT du joueur n'est pas le dictionnaire fourni suivi de « $mot;1 »" >&2
+  exit 1
+fi
+rm -f "$attendu"
+echo "Étape Windows réussie en $(($(date +%s) - debut)) s : tests sous wine, installation, mot ajouté dans %APPDATA%\\LEXOBA98\\DICO.TXT."
