@@ -24,8 +24,9 @@ done
 
 sortie="$racine/build/windows"
 export WINEPREFIX="$sortie/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-[ -f "$WINEPREFIX/system.reg" ] || wineboot -i > /dev/null 2>&1
-wineserver -p 60
+# wineboot reports failures of optional parts (no Mono, no Gecko) in its exit code.
+[ -f "$WINEPREFIX/system.reg" ] || wineboot -i > /dev/null 2>&1 || true
+wineserver -p 60 || true  # keeps one server between the runs (non-zero when one is already there)
 
 # 1. Core and widget tests. Left out under wine, with the reason:
 # - Principale.ControlesAEchelle*: labels sized to their text at scales 2 and 1.5 come out 1 to
