@@ -73,7 +73,7 @@ FenetreBanc& Fenetre() {
     f->show();
     if (!AttendreQue([] { return f->Jeu().Dico().NbMotsDico() > 0; })) std::exit(3);
     f->Jeu().BtNouvelleClick();  // returns after the draw
-    if (!AttendreQue([] { return f->Jeu().Etat().ImaSablierActif; })) std::exit(4);
+    if (!AttendreQue([] { return f->Jeu().Etat().Actives().ImaSablier; })) std::exit(4);
     f->Jeu().ImaSablierDblClick();
     if (!f->Jeu().Etat().Bilan.present) std::exit(5);
     QCoreApplication::processEvents();

@@ -46,7 +46,7 @@ public:
         QCoreApplication::processEvents();
     }
     void AttendreMessages() override {
-        if (partie->Etat().TempoAffActif) partie->TempoAffTimer();
+        if (partie->Etat().Actives().TempoAff) partie->TempoAffTimer();
     }
     void MontrerMotOrdy(const std::function<bool()>&) override {}
     void Curseur(bool) override {}

@@ -420,7 +420,7 @@ int Parent(int argc, char** argv) {
         boucle.exec();
     }
     const long attentesTirage = fenetre->attentes;
-    if (!e.TempoActif || lettres != 15) {
+    if (!e.Actives().Tempo || lettres != 15) {
         std::fprintf(stderr, "le tirage n'a pas fini (%d lettres)\n", lettres);
         return 1;
     }

@@ -109,10 +109,11 @@ std::string TexteMots(const EtatPartie& e) {
 std::string TexteTempsEtScores(const EtatPartie& e) {
     std::string t;
     const Phase p = e.PhaseEnCours();
-    if (p == Phase::TourJoueur || p == Phase::TourOrdy)
-        t = std::to_string(e.TempsRestant) + " secondes. ";
+    const bool tour = TourJoueurEnCours(p) || p == Phase::TourOrdy;
+    if (tour) t = std::to_string(e.TempsRestant) + " secondes. ";
     t += Scores(e);
-    if (p != Phase::SansPartie) t += ". Au tour de " + Utf8(e.JoueurActif);
+    if (tour || p == Phase::Tirage || p == Phase::EntreDeuxTours)
+        t += ". Au tour de " + Utf8(e.JoueurActif);
     return t + ". " + e.LabNiveau;
 }
 

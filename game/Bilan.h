@@ -46,6 +46,8 @@ struct BilanTour {
     std::vector<std::string> motsOrdy;
     int scoreOrdy = 0;
     bool superBonusOrdy = false;
+
+    bool operator==(const BilanTour&) const = default;
 };
 
 // The review of a turn from the store, the fifteen letters of the board (index 1..15) and its

@@ -46,40 +46,42 @@ ActionClavier ActionTouche(const EtatPartie& e, bool modaleOuverte, Touche touch
         case Touche::Lettre:
             // The board is disabled during the draw and the computer's turn, and empty between
             // turns.
-            if (e.PanelTirageActif && PositionTapee(e, lettre) != 0)
+            if (e.Actives().PanelTirage && PositionTapee(e, lettre) != 0)
                 return ActionClavier::PrendreLettre;
-            return e.PhaseEnCours() == Phase::TourJoueur ? ActionClavier::LettreAbsente
-                                                         : ActionClavier::Aucune;
+            return TourJoueurEnCours(e.PhaseEnCours()) ? ActionClavier::LettreAbsente
+                                                       : ActionClavier::Aucune;
         case Touche::Retour:
-            return e.PanelMotActif && !e.LabComposition.empty() ? ActionClavier::RendreLettre
-                                                                : ActionClavier::Aucune;
+            return e.Actives().PanelMot && !e.LabComposition.empty() ? ActionClavier::RendreLettre
+                                                                     : ActionClavier::Aucune;
         case Touche::Entree:
-            if (e.BtValidationActif) return ActionClavier::Valider;
-            return e.BtSuivantActif ? ActionClavier::AuSuivant : ActionClavier::Aucune;
+            if (e.Actives().BtValidation) return ActionClavier::Valider;
+            return e.Actives().BtSuivant ? ActionClavier::AuSuivant : ActionClavier::Aucune;
         case Touche::FinDeTour:
-            return e.ImaSablierActif ? ActionClavier::FinirTour : ActionClavier::Aucune;
+            return e.Actives().ImaSablier ? ActionClavier::FinirTour : ActionClavier::Aucune;
         case Touche::Aide:
-            return e.PanelActif ? ActionClavier::OuvrirAide : ActionClavier::Aucune;
+            return e.Actives().Panel ? ActionClavier::OuvrirAide : ActionClavier::Aucune;
         case Touche::NouvellePartie:
-            return e.PanelActif ? ActionClavier::NouvellePartie : ActionClavier::Aucune;
+            return e.Actives().Panel ? ActionClavier::NouvellePartie : ActionClavier::Aucune;
         case Touche::Facile:
-            return e.PanelActif ? ActionClavier::NiveauFacile : ActionClavier::Aucune;
+            return e.Actives().Panel ? ActionClavier::NiveauFacile : ActionClavier::Aucune;
         case Touche::Normal:
-            return e.PanelActif ? ActionClavier::NiveauNormal : ActionClavier::Aucune;
+            return e.Actives().Panel ? ActionClavier::NiveauNormal : ActionClavier::Aucune;
         case Touche::Difficile:
-            return e.PanelActif ? ActionClavier::NiveauDifficile : ActionClavier::Aucune;
+            return e.Actives().Panel ? ActionClavier::NiveauDifficile : ActionClavier::Aucune;
         case Touche::Son:
-            return e.PanelActif ? ActionClavier::BasculerSon : ActionClavier::Aucune;
+            return e.Actives().Panel ? ActionClavier::BasculerSon : ActionClavier::Aucune;
         case Touche::Statistiques:
-            return e.PanelActif ? ActionClavier::Statistiques : ActionClavier::Aucune;
+            return e.Actives().Panel ? ActionClavier::Statistiques : ActionClavier::Aucune;
         case Touche::Editeur:
-            return e.PanelActif ? ActionClavier::Editeur : ActionClavier::Aucune;
+            return e.Actives().Panel ? ActionClavier::Editeur : ActionClavier::Aucune;
         case Touche::DureePlus:
-            return e.DureeReflexionActif && e.DureeReflexion < DureeMax ? ActionClavier::DureePlus
-                                                                        : ActionClavier::Aucune;
+            return e.Actives().DureeReflexion && e.DureeReflexion < DureeMax
+                       ? ActionClavier::DureePlus
+                       : ActionClavier::Aucune;
         case Touche::DureeMoins:
-            return e.DureeReflexionActif && e.DureeReflexion > DureeMin ? ActionClavier::DureeMoins
-                                                                        : ActionClavier::Aucune;
+            return e.Actives().DureeReflexion && e.DureeReflexion > DureeMin
+                       ? ActionClavier::DureeMoins
+                       : ActionClavier::Aucune;
         case Touche::DireLettres:
             return ActionClavier::DireLettres;
         case Touche::DireMots:

@@ -43,13 +43,7 @@ private:
 void Partie::OrdyJoue() {
     const unsigned long tour = tour_;
     ecran_.Curseur(true);
-    e_.PanelActif = false;
-    e_.PanelTirageActif = false;
-    e_.PanelMotActif = false;
-    e_.PanelMotsActif = false;
-    e_.ImaSablierActif = false;
-    e_.BtValidationActif = false;
-    Changement();
+    ChangerPhase(Phase::TourOrdy);
 
     HorlogePartie horloge(e_, *this, ecran_, blocOrdy_, delaiOrdy_);
     MemoireCoup memoire;  // the first pass's formable words, walked by the later passes
@@ -80,7 +74,7 @@ void Partie::OrdyJoue() {
             // the tick that ends the turn still comes after the move.
             ecran_.MontrerMotOrdy([this, tour] { return e_.TempsRestant <= 0 || tour != tour_; });
             if (tour != tour_) break;
-            BtValidationClick();
+            Valider();
             ecran_.Curseur(true);
         }
     }

@@ -50,21 +50,34 @@ void Partie::Reinitialisation() {
     Changement();
 }
 
+void Partie::ChangerPhase(Phase p) {
+    const bool nouvelle = p != e_.phase_;
+    e_.phase_ = p;
+    Changement();
+    if (nouvelle) Signaler(ev::PhaseChangee{p});
+}
+
+Phase Partie::PhaseScore() const {
+    const Phase p = e_.PhaseEnCours();
+    return p == Phase::TourOrdy || p == Phase::ScoreOrdy ? Phase::ScoreOrdy : Phase::ScoreJoueur;
+}
+
 void Partie::BtNouvelleClick() {
+    if (!e_.Actives().Panel) return;
     Reinitialisation();
     e_.TotalJoueur1 = 0;
     e_.TotalJoueur2 = 0;
     e_.Bilan = BilanTour{};
-    e_.TempoActif = false;
     e_.LabTempo = "0";
     e_.ImageSablier = 7;
-    e_.ImaSablierActif = false;
-    e_.DureeReflexionActif = false;
     e_.TempsReflexion = e_.DureeReflexion;
     e_.TempsRestant = e_.DureeReflexion;
-    // No turn runs any more: the letters and the validation wait for the draw.
-    e_.BtValidationActif = false;
-    Changement();
+    // The countdown stops; the hourglass, the turn-length bar and the validation wait for the
+    // draw. Between turns "Au Suivant..." stays enabled until the players are chosen.
+    if (e_.PhaseEnCours() == Phase::EntreDeuxTours)
+        Changement();
+    else
+        ChangerPhase(Phase::NouvellePartie);
 
     const ChoixJoueurs choix = ecran_.SaisirNoms();
     if (choix.statistiquesAZero) {
@@ -78,8 +91,7 @@ void Partie::BtNouvelleClick() {
     if (choix.points > 0) e_.PointsPartie = choix.points;
     e_.NumJoueurActif = 1;
     e_.JoueurActif = e_.NomJoueur1;
-    e_.BtSuivantActif = false;
-    Changement();
+    ChangerPhase(Phase::NouvellePartie);
 
     const unsigned long tour = tour_;
     ecran_.Message(Utf8DepuisWindows1252(e_.NomJoueur1) + ", préparez-vous puis cliquez sur OK !");
@@ -88,19 +100,19 @@ void Partie::BtNouvelleClick() {
 }
 
 void Partie::BtSuivantClick() {
-    e_.BtSuivantActif = false;
-    Changement();
-    Suivant();
+    // The draw disables "Au Suivant..." as it starts.
+    if (e_.Actives().BtSuivant) Suivant();
 }
 
 void Partie::Suivant() {
     const unsigned long tour = tour_;
     Tirage();
-    if (tour != tour_ || !e_.TempoActif) return;
+    if (tour != tour_ || !e_.Actives().Tempo) return;
     if (e_.TourOrdy()) OrdyJoue();
 }
 
 void Partie::ChangeNiveau(const NiveauJeu& n) {
+    if (!e_.Actives().Panel) return;
     e_.Niveau = n.niveau;
     e_.LimiteLongueur = n.limite;
     e_.LabNiveau = n.libelle;
@@ -130,10 +142,7 @@ std::array<std::string, 16> TirerLettres(Hasard& hasard) {
 }
 
 void Partie::Tirage() {
-    e_.BtValidationActif = false;
-    e_.PanelActif = false;
-    e_.PanelTirageActif = false;
-    Changement();
+    ChangerPhase(Phase::Tirage);
 
     hasard_.Reinitialiser();
     const auto tirees = TirerLettres(hasard_);
@@ -144,7 +153,6 @@ void Partie::Tirage() {
 
     const unsigned long tour = tour_;
     e_.TopAffichage = false;
-    e_.TempoAffActif = true;
     Changement();
     for (int i = 1; i <= 15; ++i) {
         while (!e_.TopAffichage) {
@@ -160,12 +168,7 @@ void Partie::Tirage() {
             if (tour != tour_) return;
         }
     }
-    e_.TempoAffActif = false;
-    e_.PanelActif = true;
-    e_.BtValidationActif = true;
-    e_.PanelTirageActif = true;
-    e_.TempoActif = true;
-    Changement();
+    ChangerPhase(Phase::TourJoueur);
 }
 
 int Partie::NbLettresRestantes() const {
@@ -178,7 +181,7 @@ int Partie::NbLettresRestantes() const {
 // Composition and grid
 
 void Partie::LettreClick(int i) {
-    if (i < 1 || i > 15 || !e_.LettreVisible[i]) return;
+    if (!e_.Actives().PanelTirage || i < 1 || i > 15 || !e_.LettreVisible[i]) return;
     e_.LabComposition += e_.Lettres[i];
     e_.LettreVisible[i] = false;
     Changement();
@@ -186,13 +189,13 @@ void Partie::LettreClick(int i) {
 }
 
 void Partie::LettreAbsente(char lettre) {
-    if (e_.PhaseEnCours() == Phase::TourJoueur) Signaler(ev::LettreAbsente{lettre});
+    if (TourJoueurEnCours(e_.PhaseEnCours())) Signaler(ev::LettreAbsente{lettre});
 }
 
 void Partie::LabCompositionDblClick() { Correction(); }
 
 void Partie::Correction() {
-    if (e_.LabComposition.empty()) return;
+    if (!e_.Actives().PanelMot || e_.LabComposition.empty()) return;
     const char c = e_.LabComposition.back();
     const int i = RendreDerniere();
     Signaler(ev::LettreRendue{i, c, e_.LabComposition});
@@ -213,7 +216,7 @@ int Partie::RendreDerniere() {
 }
 
 void Partie::LabMotDblClick(int k) {
-    if (k < 1 || k > 5) return;
+    if (!e_.Actives().PanelMots || k < 1 || k > 5) return;
     if (!e_.LabComposition.empty()) {
         ecran_.Message("Il y a déjà un mot en cours !!!");
         return;
@@ -268,6 +271,10 @@ void Partie::AccepterMot() {
 }
 
 void Partie::BtValidationClick() {
+    if (e_.Actives().BtValidation) Valider();
+}
+
+void Partie::Valider() {
     ecran_.Curseur(true);
     const unsigned long tour = tour_;
     const std::string mot = e_.LabComposition;
@@ -313,8 +320,7 @@ int Partie::CalculScore() const { return ScoreGrille(e_.LabMot, NbLettresRestant
 
 void Partie::AffScores() {
     e_.PartieTerminee = false;
-    e_.BtValidationActif = false;
-    Changement();
+    ChangerPhase(PhaseScore());
     const int s = CalculScore();
     BilanTour bilan = CalculeBilan(Dico(), e_.Lettres, e_.LabMot, NbLettresRestantes());
     bilan.joueur = e_.JoueurActif;
@@ -345,12 +351,7 @@ void Partie::AffScores() {
     if (verifierFin) Fin();
     Reinitialisation();
     // The controls that the computer's turn locked come back with the end of any turn.
-    e_.PanelActif = true;
-    e_.PanelTirageActif = true;
-    e_.PanelMotActif = true;
-    e_.PanelMotsActif = true;
-    if (!e_.PartieTerminee) e_.BtSuivantActif = true;
-    Changement();
+    ChangerPhase(e_.PartieTerminee ? Phase::SansPartie : Phase::EntreDeuxTours);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -359,8 +360,9 @@ void Partie::AffScores() {
 void Partie::Fin() {
     if (!PointsAtteints()) return;
     e_.PartieTerminee = true;
-    e_.DureeReflexionActif = true;
-    Changement();
+    // The turn-length bar comes back at once; the rest of a computer's turn stays locked until
+    // the board is cleared.
+    ChangerPhase(e_.PhaseEnCours() == Phase::ScoreOrdy ? Phase::FinOrdy : Phase::SansPartie);
     const int gagnant = e_.TotalJoueur1 > e_.TotalJoueur2   ? 1
                         : e_.TotalJoueur2 > e_.TotalJoueur1 ? 2
                                                             : 0;
@@ -404,7 +406,13 @@ std::string Partie::TexteStatistiques() const {
     return t;
 }
 
-void Partie::BtScoreClick() { ecran_.Message(TexteStatistiques()); }
+void Partie::BtAjoutClick() {
+    if (e_.Actives().Panel) ecran_.OuvrirEditeurDico();
+}
+
+void Partie::BtScoreClick() {
+    if (e_.Actives().Panel) ecran_.Message(TexteStatistiques());
+}
 
 // ---------------------------------------------------------------------------------------------
 // Countdown
@@ -424,15 +432,14 @@ int Partie::PositionArrondie(int p) {
 }
 
 void Partie::TempoTimer() {
-    if (!e_.TempoActif) return;  // a tick already queued when the countdown stopped
-    if (!e_.TourOrdy()) e_.ImaSablierActif = true;
+    if (!e_.Actives().Tempo) return;  // a tick already queued when the countdown stopped
+    if (!e_.TourOrdy() && e_.PhaseEnCours() == Phase::TourJoueur)
+        ChangerPhase(Phase::TourJoueurSablier);
     const int f = ImagePourTemps(e_.TempsReflexion, e_.TempsRestant);
     const std::string avant = e_.LabTempo;
     e_.LabTempo = std::to_string(e_.TempsRestant);
     if (e_.TempsRestant <= 0) {
-        e_.TempoActif = false;
-        e_.ImaSablierActif = false;
-        Changement();
+        ChangerPhase(PhaseScore());
         AffScores();
         return;
     }
@@ -444,24 +451,23 @@ void Partie::TempoTimer() {
 }
 
 void Partie::TempoAffTimer() {
-    if (e_.TempoAffActif) e_.TopAffichage = true;
+    if (e_.Actives().TempoAff) e_.TopAffichage = true;
 }
 
 void Partie::ImaSablierDblClick() {
-    if (e_.ImaSablierActif) ArreterDecompte();
+    if (e_.Actives().ImaSablier) ArreterDecompte();
 }
 
 void Partie::ArreterDecompte() {
     e_.ImageSablier = 7;
     e_.TempsRestant = 0;
     e_.LabTempo = "0";
-    e_.TempoActif = false;
-    e_.ImaSablierActif = false;
-    Changement();
+    ChangerPhase(PhaseScore());
     AffScores();
 }
 
 void Partie::DureeReflexionChange(int position) {
+    if (!e_.Actives().DureeReflexion) return;
     e_.DureeReflexion = PositionArrondie(position);
     Changement();
 }
@@ -470,11 +476,13 @@ void Partie::DureeReflexionChange(int position) {
 // Sound
 
 void Partie::BtSonClick() {
+    if (!e_.Actives().Panel || !e_.BtSonVisible) return;
     e_.BtSonVisible = false;
     Changement();
 }
 
 void Partie::BtPasSonClick() {
+    if (!e_.Actives().Panel || e_.BtSonVisible) return;
     e_.BtSonVisible = true;
     Changement();
 }

@@ -92,28 +92,19 @@ struct EtatPartie {
     // Sound: on exactly while BtSon is shown (BtPasSon otherwise).
     bool BtSonVisible = true;
 
-    // Enabled controls and running timers.
-    bool PanelActif = true;        // the toolbar
-    bool PanelTirageActif = true;  // the letter board
-    bool BtValidationActif = false;
-    bool BtSuivantActif = false;
-    bool PanelMotActif = true;   // the composition
-    bool PanelMotsActif = true;  // the grid
-    bool ImaSablierActif = false;
-    bool DureeReflexionActif = true;
-    bool TempoActif = false;
-    bool TempoAffActif = false;
-
     EtatPartie() { Lettres.fill("A"); }
 
     // The computer plays the turns of player 2 when player 2 is named "ORDY".
     bool TourOrdy() const { return NumJoueurActif == 2 && NomJoueur2 == NomOrdy; }
-    // Read from the flags below for now: the moments in between read as SansPartie.
-    Phase PhaseEnCours() const {
-        if (TempoAffActif) return Phase::Tirage;
-        if (TempoActif) return TourOrdy() ? Phase::TourOrdy : Phase::TourJoueur;
-        return BtSuivantActif ? Phase::EntreDeuxTours : Phase::SansPartie;
-    }
+    // The moment of the game, changed only by Partie (with its event), and what it enables.
+    Phase PhaseEnCours() const { return phase_; }
+    const Commandes& Actives() const { return CommandesDe(phase_); }
+
+    bool operator==(const EtatPartie&) const = default;
+
+private:
+    friend class Partie;
+    Phase phase_ = Phase::SansPartie;
 };
 
 class Partie {
@@ -168,6 +159,9 @@ public:
     int CalculScore() const;
     void AffScores();
 
+    // The dictionary editor's tool button; the countdown goes on while the editor is open.
+    void BtAjoutClick();
+
     // End of game and statistics.
     void Fin();
     void BtScoreClick();
@@ -203,6 +197,12 @@ public:
 
 private:
     void Changement() { ecran_.EtatChange(); }
+    // Enters phase p: the window shows it, then the change is told (once, when p is new).
+    void ChangerPhase(Phase p);
+    // The phase of a turn being scored: the computer's keeps its controls locked.
+    Phase PhaseScore() const;
+    // BtValidationClick's steps; the computer validates through it while the button is disabled.
+    void Valider();
     void Signaler(const Evenement& ev) { ecran_.Signaler(ev); }
     void RendreComposition();
     // Takes the last letter of the composition back to the board, untold; its position, or 0.

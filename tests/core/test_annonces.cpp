@@ -91,7 +91,7 @@ TEST(Annonces, UnTourContreOrdySansSon) {
     j.ecran.annonces.clear();
 
     // The 60 seconds run out: 30, 10, then each of the last five.
-    while (j.e().TempoActif) j.partie.TempoTimer();
+    while (j.e().Actives().Tempo) j.partie.TempoTimer();
     EXPECT_EQ(j.ecran.annonces, (Textes{"30 secondes", "10 secondes", "5", "4", "3", "2", "1",
                                         "Fin du tour de ALICE : 4 points", "Bilan du tour de ALICE",
                                         "Scores : ALICE 4, ORDY 0 ; au tour de ORDY"}));

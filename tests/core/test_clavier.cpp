@@ -32,7 +32,7 @@ std::vector<EtatPartie> EtatsDUnePartie() {
     std::vector<EtatPartie> etats{e};  // no game yet
     // The sound is on: each letter of the draw lets events run, and the draw is caught there.
     ecran.pendantTraitement = [&] {
-        if (e.TempoAffActif && etats.size() == 1) etats.push_back(e);
+        if (e.Actives().TempoAff && etats.size() == 1) etats.push_back(e);
     };
     partie.BtNouvelleClick();
     ecran.pendantTraitement = nullptr;
@@ -46,7 +46,7 @@ std::vector<EtatPartie> EtatsDUnePartie() {
     partie.ImaSablierDblClick();
     etats.push_back(e);  // between turns
     ecran.pendantTraitement = [&] {
-        if (e.TempoActif && e.JoueurActif == NomOrdy && etats.size() == 6) etats.push_back(e);
+        if (e.Actives().Tempo && e.JoueurActif == NomOrdy && etats.size() == 6) etats.push_back(e);
     };
     partie.BtSuivantClick();
     EXPECT_EQ(etats.size(), 7u);

@@ -36,19 +36,19 @@ TEST(CompteARebours, ImagesEtSecondesAffichees) {
         std::array<int, 8> debut{};
         debut.fill(-1);
         int ticks = 0;
-        while (j.e().TempoActif) {
+        while (j.e().Actives().Tempo) {
             const int restant = j.e().TempsRestant;
             j.partie.TempoTimer();
             ++ticks;
             EXPECT_EQ(j.e().LabTempo, std::to_string(restant));
-            if (!j.e().TempoActif) break;
+            if (!j.e().Actives().Tempo) break;
             if (debut[j.e().ImageSablier] < 0) debut[j.e().ImageSablier] = restant;
         }
         EXPECT_EQ(debut, c.debut) << c.duree;
         EXPECT_EQ(ticks, c.duree + 1);
         EXPECT_EQ(j.e().LabTempo, "0");
         EXPECT_EQ(j.ecran.Messages().back(), "Score réalisé: 0");
-        EXPECT_FALSE(j.e().ImaSablierActif);
+        EXPECT_FALSE(j.e().Actives().ImaSablier);
         EXPECT_EQ(j.e().ImageSablier, 7);  // the last shown frame stays
     }
 }
@@ -56,9 +56,9 @@ TEST(CompteARebours, ImagesEtSecondesAffichees) {
 TEST(CompteARebours, PauseEtDoubleClic) {
     Jeu j;
     j.partie.BtNouvelleClick();
-    EXPECT_FALSE(j.e().ImaSablierActif);
+    EXPECT_FALSE(j.e().Actives().ImaSablier);
     j.partie.ImaSablierDblClick();  // disabled before the first tick: nothing
-    EXPECT_TRUE(j.e().TempoActif);
+    EXPECT_TRUE(j.e().Actives().Tempo);
     j.partie.TempoTimer();
     j.partie.TempoTimer();
     EXPECT_EQ(j.e().TempsRestant, 58);
@@ -70,11 +70,11 @@ TEST(CompteARebours, PauseEtDoubleClic) {
     j.partie.EtatPourTests().PauseChrono = false;
     j.partie.TempoTimer();
     EXPECT_EQ(j.e().TempsRestant, 57);
-    EXPECT_TRUE(j.e().ImaSablierActif);
+    EXPECT_TRUE(j.e().Actives().ImaSablier);
     j.partie.ImaSablierDblClick();
     EXPECT_EQ(j.e().ImageSablier, 7);
     EXPECT_EQ(j.e().LabTempo, "0");
-    EXPECT_FALSE(j.e().TempoActif);
+    EXPECT_FALSE(j.e().Actives().Tempo);
     EXPECT_EQ(j.e().TempsRestant, 60);  // the board reset gives the next turn its full time
     EXPECT_EQ(j.ecran.Messages().back(), "Score réalisé: 0");
     j.partie.TempoTimer();  // a late tick after the stop does nothing

@@ -56,7 +56,7 @@ struct Jeu : JeuEssai {
         partie.BtNouvelleClick();
         TourHumain();
         ASSERT_EQ(E().JoueurActif, "ORDY");
-        ASSERT_TRUE(E().BtSuivantActif);
+        ASSERT_TRUE(E().Actives().BtSuivant);
     }
 
     // The board and grid as the end of ORDY's turn shows them while "Score réalisé" is open.
@@ -88,9 +88,9 @@ struct Surveillance {
         j.ecran.pendantTraitement = [this, &j] {
             ++appels;
             const EtatPartie& e = j.E();
-            if (e.PanelActif || e.PanelTirageActif || e.PanelMotActif || e.PanelMotsActif ||
-                e.ImaSablierActif || e.BtValidationActif || e.BtSuivantActif ||
-                !j.ecran.curseurSablier)
+            if (e.Actives().Panel || e.Actives().PanelTirage || e.Actives().PanelMot ||
+                e.Actives().PanelMots || e.Actives().ImaSablier || e.Actives().BtValidation ||
+                e.Actives().BtSuivant || !j.ecran.curseurSablier)
                 ++controlesFaux;
             moinsDeLettres = std::min(moinsDeLettres, j.partie.NbLettresRestantes());
         };
@@ -144,13 +144,13 @@ TEST_P(OrdyChoisit, LesMotsDeLaGrille) {
         EXPECT_GE(s.moinsDeLettres, 3);
     }
     // Afterwards: between turns, hourglass and validation still disabled, default cursor.
-    EXPECT_TRUE(j.E().PanelActif && j.E().PanelTirageActif && j.E().PanelMotActif &&
-                j.E().PanelMotsActif);
-    EXPECT_FALSE(j.E().ImaSablierActif);
-    EXPECT_FALSE(j.E().BtValidationActif);
-    EXPECT_TRUE(j.E().BtSuivantActif);
+    EXPECT_TRUE(j.E().Actives().Panel && j.E().Actives().PanelTirage && j.E().Actives().PanelMot &&
+                j.E().Actives().PanelMots);
+    EXPECT_FALSE(j.E().Actives().ImaSablier);
+    EXPECT_FALSE(j.E().Actives().BtValidation);
+    EXPECT_TRUE(j.E().Actives().BtSuivant);
     EXPECT_FALSE(j.ecran.curseurSablier);
-    EXPECT_FALSE(j.E().TempoActif);
+    EXPECT_FALSE(j.E().Actives().Tempo);
 }
 
 const std::string Quinze = "EAUSRNIOLTBCDPM";
@@ -228,7 +228,7 @@ TEST(Ordy, StockVideRienNEstExamine) {
     EXPECT_EQ(j.messageFin, "M:Score réalisé: 0");
     EXPECT_EQ(j.E().JoueurActif, "ALICE");
     EXPECT_EQ(j.E().TotalJoueur2, 0);
-    EXPECT_TRUE(j.E().BtSuivantActif);
+    EXPECT_TRUE(j.E().Actives().BtSuivant);
 }
 
 TEST(Ordy, ToutesLesLettresJoueesLaPasseSuivanteNExamineRien) {
@@ -270,14 +270,14 @@ TEST(Ordy, LeTempsSEcouleEnCoursDePasse) {
     EXPECT_EQ(j.Grille(j.E()), std::vector<std::string>{"TRAIN"});
     EXPECT_EQ(j.partie.NbLettresRestantes(), 10);  // S, O, L still on the board
     EXPECT_EQ(j.E().TempsRestant, 0);
-    EXPECT_TRUE(j.E().TempoActif);
+    EXPECT_TRUE(j.E().Actives().Tempo);
     EXPECT_FALSE(j.ecran.curseurSablier);
 
     j.partie.TempoTimer();
     EXPECT_EQ(j.ecran.journal.back(), "M:Score réalisé: 5");
     EXPECT_EQ(j.E().TotalJoueur2, 5);
     EXPECT_EQ(j.E().JoueurActif, "ALICE");
-    EXPECT_FALSE(j.E().ImaSablierActif);
+    EXPECT_FALSE(j.E().Actives().ImaSablier);
 }
 
 TEST(Ordy, UneOuDeuxSecondesRestantesALaFinDuCoup) {
@@ -293,29 +293,29 @@ TEST(Ordy, UneOuDeuxSecondesRestantesALaFinDuCoup) {
         if (reste == 2) {
             // The computer ends its turn itself: run-out hourglass, "0", scored at once.
             EXPECT_EQ(j.ecran.journal.back(), "M:Score réalisé: 8");
-            EXPECT_FALSE(j.E().TempoActif);
+            EXPECT_FALSE(j.E().Actives().Tempo);
             EXPECT_EQ(j.E().ImageSablier, 7);
             EXPECT_EQ(j.E().LabTempo, "0");
             continue;
         }
         EXPECT_EQ(j.ecran.journal.size(), messages);
         EXPECT_EQ(j.E().TempsRestant, 1);
-        EXPECT_TRUE(j.E().TempoActif);
+        EXPECT_TRUE(j.E().Actives().Tempo);
         // The turn is still the computer's: the board, the grid and the toolbar stay locked.
-        EXPECT_FALSE(j.E().PanelActif || j.E().PanelTirageActif || j.E().PanelMotActif ||
-                     j.E().PanelMotsActif);
+        EXPECT_FALSE(j.E().Actives().Panel || j.E().Actives().PanelTirage ||
+                     j.E().Actives().PanelMot || j.E().Actives().PanelMots);
         j.partie.TempoTimer();  // shows 1, frame 7, down to 0; not the end yet
         EXPECT_EQ(j.E().LabTempo, "1");
         EXPECT_EQ(j.E().ImageSablier, 7);
         EXPECT_EQ(j.E().TempsRestant, 0);
         EXPECT_EQ(j.ecran.journal.size(), messages);
-        EXPECT_FALSE(j.E().ImaSablierActif);
+        EXPECT_FALSE(j.E().Actives().ImaSablier);
         j.partie.TempoTimer();  // ends the turn
         EXPECT_EQ(j.ecran.journal.back(), "M:Score réalisé: 8");
         EXPECT_EQ(j.E().TotalJoueur2, 8);
-        EXPECT_FALSE(j.E().TempoActif);
-        EXPECT_TRUE(j.E().PanelActif && j.E().PanelTirageActif && j.E().PanelMotActif &&
-                    j.E().PanelMotsActif);
+        EXPECT_FALSE(j.E().Actives().Tempo);
+        EXPECT_TRUE(j.E().Actives().Panel && j.E().Actives().PanelTirage &&
+                    j.E().Actives().PanelMot && j.E().Actives().PanelMots);
     }
 }
 
@@ -370,8 +370,8 @@ TEST_P(PartieContreOrdy, JusquALaFin) {
               j.ecran.journal.end());
     EXPECT_EQ(j.E().PartiesGagneesJ1, c.gagneesJ1);
     EXPECT_EQ(j.E().PartiesGagneesJ2, c.gagneesJ2);
-    EXPECT_FALSE(j.E().BtSuivantActif);
-    EXPECT_TRUE(j.E().DureeReflexionActif);
+    EXPECT_FALSE(j.E().Actives().BtSuivant);
+    EXPECT_TRUE(j.E().Actives().DureeReflexion);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -506,8 +506,8 @@ TEST(OrdyVisible, ChaqueMotSeMontreAvantDEtreValide) {
         std::sort(cachees.begin(), cachees.end());
         std::sort(attendues.begin(), attendues.end());
         EXPECT_EQ(cachees, attendues);
-        EXPECT_FALSE(e.PanelMotActif);
-        EXPECT_FALSE(e.PanelActif);
+        EXPECT_FALSE(e.Actives().PanelMot);
+        EXPECT_FALSE(e.Actives().Panel);
     };
     j.JoueOrdy();
     EXPECT_EQ(montres, (std::vector<std::string>{"CROISADE", "NUL"}));
@@ -528,7 +528,7 @@ TEST(OrdyVisible, LeTempsFiniPendantQuUnMotSeMontre) {
     EXPECT_EQ(j.ecran.motsOrdyMontres, 1);
     EXPECT_EQ(j.E().LabMot[1], "CROISADE");
     EXPECT_EQ(j.E().LabComposition, "");
-    EXPECT_TRUE(j.E().TempoActif);
+    EXPECT_TRUE(j.E().Actives().Tempo);
     EXPECT_EQ(j.ecran.Messages().size(), messages);
     j.partie.TempoTimer();
     EXPECT_EQ(j.ecran.Messages().back(), "Score réalisé: 13");

@@ -45,9 +45,10 @@ struct Jeu : JeuEssai {
 // The enabled controls and running timers, in the order of the state table.
 std::string Controles(const EtatPartie& e) {
     std::ostringstream s;
-    s << e.PanelActif << e.PanelTirageActif << e.BtValidationActif << e.BtSuivantActif
-      << e.PanelMotActif << e.PanelMotsActif << e.ImaSablierActif << e.DureeReflexionActif << ' '
-      << e.TempoActif << e.TempoAffActif;
+    s << e.Actives().Panel << e.Actives().PanelTirage << e.Actives().BtValidation
+      << e.Actives().BtSuivant << e.Actives().PanelMot << e.Actives().PanelMots
+      << e.Actives().ImaSablier << e.Actives().DureeReflexion << ' ' << e.Actives().Tempo
+      << e.Actives().TempoAff;
     return s.str();
 }
 constexpr const char* AucunePartie = "11001101 00";
@@ -133,8 +134,8 @@ TEST(Partie, PartieNulle) {
     EXPECT_EQ(j.ecran.Messages().back(), "Bravo à tous les deux !");
     EXPECT_EQ(j.e().PartiesGagneesJ1 + j.e().PartiesGagneesJ2, 0);
     EXPECT_TRUE(j.e().PartieTerminee);
-    EXPECT_FALSE(j.e().BtSuivantActif);
-    EXPECT_TRUE(j.e().DureeReflexionActif);
+    EXPECT_FALSE(j.e().Actives().BtSuivant);
+    EXPECT_TRUE(j.e().Actives().DureeReflexion);
 }
 
 TEST(Partie, NouvellePartiePendantUnTourLAbandonneSansScore) {
@@ -161,7 +162,7 @@ TEST(Partie, AbandonAuPremierLancement) {
     EXPECT_EQ(j.e().NomJoueur2, "Joueur 2");
     EXPECT_EQ(j.e().PointsPartie, 50);
     EXPECT_EQ(j.ecran.Messages()[0], "Joueur 1, préparez-vous puis cliquez sur OK !");
-    EXPECT_EQ(j.e().TempoActif, true);
+    EXPECT_EQ(j.e().Actives().Tempo, true);
 }
 
 TEST(Partie, StatistiquesRemisesAZeroParLeDialogue) {
@@ -213,7 +214,7 @@ struct EcranCadence : FauxEcran {
     bool compteAReboursPendantTirage = false;
     void AttendreMessages() override {
         visibles.push_back(partie->NbLettresRestantes());
-        compteAReboursPendantTirage |= partie->Etat().TempoActif;
+        compteAReboursPendantTirage |= partie->Etat().Actives().Tempo;
         FauxEcran::AttendreMessages();
     }
 };
@@ -228,8 +229,8 @@ TEST(Tirage, UneLettreParTopPuisLeCompteARebours) {
         for (int i = 0; i < 15; ++i) attendu[i] = i;
         EXPECT_EQ(ecran.visibles, attendu) << "son " << son;
         EXPECT_FALSE(ecran.compteAReboursPendantTirage);
-        EXPECT_TRUE(partie.Etat().TempoActif);
-        EXPECT_FALSE(partie.Etat().TempoAffActif);
+        EXPECT_TRUE(partie.Etat().Actives().Tempo);
+        EXPECT_FALSE(partie.Etat().Actives().TempoAff);
         EXPECT_EQ(partie.Etat().LabTempo, "0");
         std::vector<std::string> sons;
         for (const auto& l : ecran.journal)
@@ -253,7 +254,7 @@ TEST(Son, UnePartieSansSonNeDemandeAucunSon) {
         j.partie.TempoTimer();
         if (j.e().JoueurActif == "ALICE") j.Joue("ABCDEFGHIJ");
         j.TermineTour();
-        if (j.e().BtSuivantActif) j.partie.BtSuivantClick();
+        if (j.e().Actives().BtSuivant) j.partie.BtSuivantClick();
     }
     for (const auto& l : j.ecran.journal) EXPECT_TRUE(l[0] != 'S' && l[0] != 'A') << l;
     // Sound on again: the next game speaks its letters and its end.

@@ -195,12 +195,16 @@ TEST(Validation, LeTourFinitPendantUneBoite) {
         EXPECT_FALSE(t.e().LabSuper);
         EXPECT_FALSE(t.e().PauseChrono);
         EXPECT_FALSE(t.ecran.curseurSablier);
-        EXPECT_TRUE(t.e().BtSuivantActif);
+        EXPECT_TRUE(t.e().Actives().BtSuivant);
         EXPECT_EQ(t.e().JoueurActif, "BOB");
     };
+    // The countdown runs out: at most one tick a second of the turn and the tick at zero, so
+    // that a turn ending late fails here instead of hanging.
     auto finDuTemps = [](Tour& t) {
         return [&t] {
-            while (t.e().TempoActif) t.partie.TempoTimer();
+            for (int n = 0; n <= t.e().TempsReflexion + 1 && t.e().Actives().Tempo; ++n)
+                t.partie.TempoTimer();
+            EXPECT_FALSE(t.e().Actives().Tempo) << "le tour ne finit pas";
         };
     };
     {

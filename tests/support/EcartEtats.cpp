@@ -8,61 +8,42 @@ namespace lexoba::essai {
 
 std::string EcartEtats(ui::TPrincipale& f) {
     const EtatPartie& e = f.Jeu().Etat();
-    auto w = [&](const char* nom) { return f.findChild<QWidget*>(QString::fromLatin1(nom)); };
-    auto timer = [&](const char* nom) {
+    const Phase phase = e.PhaseEnCours();
+    const Commandes& c = e.Actives();
+    auto actif = [&](const char* nom) {
+        return f.findChild<QWidget*>(QString::fromLatin1(nom))->isEnabled();
+    };
+    auto tourne = [&](const char* nom) {
         auto* t = f.findChild<QTimer*>(QString::fromLatin1(nom));
         return t && t->isActive();
     };
-    const bool tempo = timer("Tempo");
-    const bool tempoAff = timer("TempoAff");
     const bool modale = QApplication::activeModalWidget() != nullptr;
 
-    // Expected enabled states, -1 when the state leaves it open: toolbar, letter board,
-    // Validation, Au Suivant, composition, grid, hourglass, track bar; then the two timers.
-    struct Ligne {
-        const char* etat;
-        int controles[8];
-        bool tempo, tempoAff, plateauVide;
-    };
-    static constexpr const char* noms[8] = {"Panel",      "PanelTirage",   "BtValidation",
-                                            "BtSuivant",  "PanelMot",      "PanelMots",
-                                            "ImaSablier", "DureeReflexion"};
-    Ligne l;
-    switch (e.PhaseEnCours()) {
-        case Phase::Tirage:
-            l = {"tirage", {0, 0, 0, 0, 1, 1, 0, 0}, false, true, false};
-            break;
-        case Phase::TourOrdy:
-            l = {"tour de l'ordinateur", {0, 0, 0, 0, 0, 0, 0, 0}, true, false, false};
-            break;
-        case Phase::TourJoueur:
-            l = {"tour humain", {1, 1, 1, 0, 1, 1, -1, 0}, true, false, false};
-            break;
-        case Phase::EntreDeuxTours:
-            if (modale) return {};
-            l = {"entre deux tours", {1, 1, 0, 1, 1, 1, 0, 0}, false, false, true};
-            break;
-        case Phase::SansPartie:
-            if (modale) return {};
-            l = {"pas de partie", {1, 1, 0, 0, 1, 1, 0, 1}, false, false, true};
-            break;
-    }
-
+    const struct {
+        const char* nom;
+        bool attendu;
+    } controles[] = {{"Panel", c.Panel},
+                     {"PanelTirage", c.PanelTirage},
+                     {"BtValidation", c.BtValidation},
+                     {"BtSuivant", c.BtSuivant},
+                     {"PanelMot", c.PanelMot},
+                     {"PanelMots", c.PanelMots},
+                     {"ImaSablier", c.ImaSablier},
+                     {"DureeReflexion", c.DureeReflexion}};
     std::string ecart;
-    for (int k = 0; k < 8; ++k) {
-        if (l.controles[k] < 0) continue;
-        if (w(noms[k])->isEnabled() != (l.controles[k] == 1))
-            ecart += std::string(noms[k]) + (l.controles[k] ? " inactif " : " actif ");
-    }
-    if (tempo != l.tempo) ecart += tempo ? "Tempo tourne " : "Tempo arrete ";
-    if (tempoAff != l.tempoAff) ecart += tempoAff ? "TempoAff tourne " : "TempoAff arrete ";
-    if (l.plateauVide) {
+    for (const auto& [nom, attendu] : controles)
+        if (actif(nom) != attendu) ecart += std::string(nom) + (attendu ? " inactif " : " actif ");
+    if (tourne("Tempo") != c.Tempo) ecart += c.Tempo ? "Tempo arrete " : "Tempo tourne ";
+    if (tourne("TempoAff") != c.TempoAff)
+        ecart += c.TempoAff ? "TempoAff arrete " : "TempoAff tourne ";
+    // Outside a game the board is clear, once the message that ends a turn is closed.
+    if (!modale && (phase == Phase::SansPartie || phase == Phase::EntreDeuxTours)) {
         bool vide = e.LabComposition.empty() && !e.LabSuper;
         for (int i = 1; i <= 15; ++i) vide = vide && !e.LettreVisible[i];
         for (int k = 1; k <= 5; ++k) vide = vide && e.LabMot[k].empty() && !e.LabBonus[k];
         if (!vide) ecart += "plateau non vide ";
     }
-    if (!ecart.empty()) ecart = std::string(l.etat) + ": " + ecart;
+    if (!ecart.empty()) ecart = "phase " + std::to_string(static_cast<int>(phase)) + ": " + ecart;
     return ecart;
 }
 

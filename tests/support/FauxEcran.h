@@ -100,9 +100,9 @@ public:
     }
     // The reveal waits here: one tick of whichever timer runs.
     void AttendreMessages() override {
-        if (partie->Etat().TempoAffActif)
+        if (partie->Etat().Actives().TempoAff)
             partie->TempoAffTimer();
-        else if (partie->Etat().TempoActif)
+        else if (partie->Etat().Actives().Tempo)
             partie->TempoTimer();
     }
     void Curseur(bool sablier) override { curseurSablier = sablier; }

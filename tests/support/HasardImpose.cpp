@@ -19,4 +19,10 @@ void HasardImpose::Imposer(std::string_view lettres) {
     suivant_ = 0;
 }
 
+int HasardImpose::Aleatoire(int n) {
+    const int t = tuiles_[suivant_++ % tuiles_.size()];
+    if (t >= n) throw std::out_of_range("tuile imposée hors de la borne demandée");
+    return t;
+}
+
 }  // namespace lexoba::essai

@@ -126,7 +126,7 @@ TEST_F(Accessibilite, UnTourAuClavierContreOrdySansSon) {
     QTest::keyClick(f.get(), Qt::Key_Up, Qt::ControlModifier);
     EXPECT_EQ(Prendre(), Q({"Temps de réflexion : 70 secondes"}));
     QTest::keyClick(f.get(), Qt::Key_N, Qt::ControlModifier);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Etat().TempoActif; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Etat().Actives().Tempo; }));
     EXPECT_EQ(Etat().TempsReflexion, 70);
     Activer();
     EXPECT_EQ(Prendre(),
@@ -141,7 +141,7 @@ TEST_F(Accessibilite, UnTourAuClavierContreOrdySansSon) {
 
     // The countdown runs down to 30, 10 and the last five seconds, then the turn's end.
     f->ReglerIntervalles(2, 1);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Etat().BtSuivantActif; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Etat().Actives().BtSuivant; }, 5000));
     f->ReglerIntervalles(TempoArrete, 1);
     Activer();
     EXPECT_EQ(Prendre(), Q({"30 secondes", "10 secondes", "5", "4", "3", "2", "1",
@@ -152,7 +152,7 @@ TEST_F(Accessibilite, UnTourAuClavierContreOrdySansSon) {
 
     // ORDY's turn follows its draw, as soon as "Au Suivant..." is pressed.
     QTest::keyClick(f.get(), Qt::Key_Return);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Etat().BtSuivantActif; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Etat().Actives().BtSuivant; }, 5000));
     Activer();
     EXPECT_EQ(Prendre(), Q({"E",
                             "A",

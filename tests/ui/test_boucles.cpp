@@ -128,7 +128,7 @@ protected:
     // Starts a game and returns once its first draw is over, the countdown stopped in effect.
     void NouvellePartie() {
         Clic("BtNouvelle");
-        ASSERT_TRUE(Etat().TempoActif);
+        ASSERT_TRUE(Etat().Actives().Tempo);
         for (int i = 1; i <= 15; ++i) ASSERT_TRUE(Lettre(i)->isVisible()) << i;
     }
 
@@ -147,7 +147,7 @@ protected:
         EXPECT_EQ(rep.Compter(ScoreRealise + QString::number(score)), 1)
             << (rep.messages.empty() ? std::string() : rep.messages.back().toStdString());
         EXPECT_EQ(Total(joueur), avant + score);
-        EXPECT_FALSE(Etat().TempoActif);
+        EXPECT_FALSE(Etat().Actives().Tempo);
         EXPECT_FALSE(Etat().PauseChrono);
         EXPECT_EQ(EcartEtats(*f), "");
         for (int i = 1; i <= 15; ++i) EXPECT_FALSE(Lettre(i)->isVisible()) << i;
@@ -168,7 +168,7 @@ protected:
         const int joueur = Etat().NumJoueurActif;
         const int avant = Total(joueur);
         Clic("BtSuivant");
-        ASSERT_TRUE(Etat().TempoActif);
+        ASSERT_TRUE(Etat().Actives().Tempo);
         EXPECT_EQ(EcartEtats(*f), "");
         EXPECT_EQ(EcartLettres(Etat()), "");
         PremierMot();
@@ -350,7 +350,7 @@ TEST_F(Boucles, LaQuestionEtLEditeurSuspendentLeDecompte) {
             QTest::qWait(10 * TempoRapide);
             EXPECT_EQ(Etat().TempsRestant, *arret) << w->objectName().toStdString();
             EXPECT_TRUE(Etat().PauseChrono);
-            EXPECT_TRUE(Etat().TempoActif);
+            EXPECT_TRUE(Etat().Actives().Tempo);
         };
         special = [&](QWidget* w) -> std::optional<bool> {
             auto* b = qobject_cast<QMessageBox*>(w);
@@ -377,8 +377,8 @@ TEST_F(Boucles, LaQuestionEtLEditeurSuspendentLeDecompte) {
         EXPECT_EQ(EcartLettres(Etat()), "");
         EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
         // The count goes on from where it stood, and ends the turn.
-        ASSERT_TRUE(
-            QTest::qWaitFor([&] { return Etat().TempsRestant < *arret || !Etat().TempoActif; }));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return Etat().TempsRestant < *arret || !Etat().Actives().Tempo; }));
         ASSERT_TRUE(QTest::qWaitFor([&] { return C("BtSuivant")->isEnabled(); }));
         TourTermine(1, 0, ajouter ? 7 : 3);
         TourSuivantNormal();
@@ -417,9 +417,10 @@ TEST_F(Boucles, LOrdinateurJoueSansLeJoueur) {
         QTimer mitraille;
         mitraille.setInterval(1);
         QObject::connect(&mitraille, &QTimer::timeout, [&] {
-            if (QApplication::activeModalWidget() || (!Etat().TempoActif && !Etat().TempoAffActif))
+            if (QApplication::activeModalWidget() ||
+                (!Etat().Actives().Tempo && !Etat().Actives().TempoAff))
                 return;
-            if (Etat().TempoActif && !pendantLeCoup) {
+            if (Etat().Actives().Tempo && !pendantLeCoup) {
                 pendantLeCoup = true;
                 if (derniereSeconde) {
                     // The countdown all but stops at one second left: the move runs to its end
@@ -454,7 +455,7 @@ TEST_F(Boucles, LOrdinateurJoueSansLeJoueur) {
             EXPECT_EQ(Etat().LabNiveau, niveau);
             EXPECT_EQ(Etat().BtSonVisible, son);
             EXPECT_FALSE(f->fin.has_value());
-            if (Etat().TempoActif) {
+            if (Etat().Actives().Tempo) {
                 EXPECT_EQ(EcartLettres(Etat()), "");
             }
         });
@@ -469,12 +470,12 @@ TEST_F(Boucles, LOrdinateurJoueSansLeJoueur) {
         Clic("BtSuivant");  // the draw, then the whole move
         if (derniereSeconde) {
             // The move is over, the turn is not: the controls stay out of reach.
-            EXPECT_TRUE(Etat().TempoActif);
+            EXPECT_TRUE(Etat().Actives().Tempo);
             EXPECT_EQ(Etat().TempsRestant, 1);
             QTest::qWait(20);
             f->ReglerIntervalles(TempoRapide, 1);
             ASSERT_TRUE(QTest::qWaitFor(
-                [&] { return !Etat().TempoActif && !QApplication::activeModalWidget(); }));
+                [&] { return !Etat().Actives().Tempo && !QApplication::activeModalWidget(); }));
         }
         mitraille.stop();
         EXPECT_TRUE(pendantLeCoup);

@@ -138,7 +138,7 @@ TEST_F(Clavier, UnNomEstMontreTelQuIlEstTape) {
     f = DemarrerFenetre(dossier.filePath(QStringLiteral("DICO.TXT")), &hasard);
     Activer();
     QTest::keyClick(f.get(), Qt::Key_N, Qt::ControlModifier);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Etat().TempoActif; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Etat().Actives().Tempo; }));
     ASSERT_EQ(Etat().NomJoueur1, "<B>GRAS</B>");
     for (const char* nom : {"NomJoueur1", "JoueurActif"}) {
         SCOPED_TRACE(nom);
@@ -156,7 +156,7 @@ TEST_F(Clavier, UnePartieAuClavierSeulement) {
     ASSERT_EQ(f->Jeu().Dico().NbMotsDico(), 4);
 
     QTest::keyClick(f.get(), Qt::Key_N, Qt::ControlModifier);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Etat().TempoActif; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Etat().Actives().Tempo; }));
     EXPECT_EQ(Etat().NomJoueur1, "ALICE");
     EXPECT_EQ(rep.Compter(QStringLiteral("ALICE, préparez-vous")), 1);
     Activer();
@@ -180,15 +180,15 @@ TEST_F(Clavier, UnePartieAuClavierSeulement) {
 
     // Ctrl+Enter acts only once the hourglass would take a double-click: from the first tick.
     QTest::keyClick(f.get(), Qt::Key_Return, Qt::ControlModifier);
-    EXPECT_TRUE(Etat().TempoActif);
+    EXPECT_TRUE(Etat().Actives().Tempo);
     f->ReglerIntervalles(5, 1);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Etat().ImaSablierActif; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Etat().Actives().ImaSablier; }));
     f->ReglerIntervalles(TempoArrete, 1);
     EXPECT_TRUE(f->findChild<QWidget*>(QStringLiteral("ImaSablier"))
                     ->toolTip()
                     .contains(QStringLiteral("Ctrl+Entrée")));
     QTest::keyClick(f.get(), Qt::Key_Return, Qt::ControlModifier);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Etat().BtSuivantActif; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Etat().Actives().BtSuivant; }));
     EXPECT_EQ(rep.Compter(QStringLiteral("Score réalisé: 4")), 1);
     EXPECT_EQ(Etat().TotalJoueur1, 4);
     VerifierBilan();
@@ -204,7 +204,7 @@ TEST_F(Clavier, UnePartieAuClavierSeulement) {
     aide->close();
     Activer();
     QTest::keyClick(f.get(), Qt::Key_Return);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Etat().TempoActif; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Etat().Actives().Tempo; }));
     EXPECT_EQ(Etat().TotalJoueur1, 4);
     QTest::keyClick(f.get(), 'b');
     EXPECT_EQ(Composition(), QStringLiteral("B"));
@@ -213,10 +213,10 @@ TEST_F(Clavier, UnePartieAuClavierSeulement) {
     // The second turn's review replaces the first, every line in view and whole.
     QTest::keyClick(f.get(), Qt::Key_Backspace);
     f->ReglerIntervalles(5, 1);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Etat().ImaSablierActif; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Etat().Actives().ImaSablier; }));
     f->ReglerIntervalles(TempoArrete, 1);
     QTest::keyClick(f.get(), Qt::Key_Return, Qt::ControlModifier);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Etat().BtSuivantActif; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Etat().Actives().BtSuivant; }));
     auto* bilan = f->findChild<QWidget*>(QStringLiteral("PanelBilan"));
     QStringList lignes;
     for (auto* l : bilan->findChildren<QLabel*>()) {
@@ -231,7 +231,7 @@ TEST_F(Clavier, UnePartieAuClavierSeulement) {
 
     // A new game clears the review.
     QTest::keyClick(f.get(), Qt::Key_N, Qt::ControlModifier);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Etat().TempoActif; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Etat().Actives().Tempo; }));
     EXPECT_FALSE(f->findChild<QWidget*>(QStringLiteral("PanelBilan"))->isVisible());
 }
 
@@ -262,7 +262,7 @@ TEST_F(Clavier, LesTouchesRetrouventLeJeuApresChaqueBoiteEtLEditeur) {
     };
 
     touche(Qt::Key_N, Qt::ControlModifier);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Etat().TempoActif; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Etat().Actives().Tempo; }));
     QApplication::processEvents();
     touche(Qt::Key_D, Qt::ControlModifier);
     EXPECT_EQ(editeur, 1);

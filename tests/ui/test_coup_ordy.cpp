@@ -54,9 +54,9 @@ TEST(CoupOrdy, LesMotsSeMontrentUnAUnPuisLaGrilleEtLeScoreDeLaRegle) {
     const lexoba::EtatPartie& e = f->Jeu().Etat();
     QTest::mouseClick(f->findChild<QWidget*>(QStringLiteral("BtDifficile")), Qt::LeftButton);
     QTest::mouseClick(f->findChild<QWidget*>(QStringLiteral("BtNouvelle")), Qt::LeftButton);
-    ASSERT_TRUE(e.TempoActif);
+    ASSERT_TRUE(e.Actives().Tempo);
     f->ReglerIntervalles(5, 1);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return e.ImaSablierActif; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return e.Actives().ImaSablier; }));
     f->ReglerIntervalles(TempoArrete, 1);
     f->ReglerPauseOrdy(40);
     QTest::mouseDClick(f->findChild<QWidget*>(QStringLiteral("ImaSablier")), Qt::LeftButton);

@@ -124,7 +124,7 @@ const QString BoutonsAttendus = QStringLiteral(
 TEST_F(Enregistrement, EchecPuisRetourAuJeuPuisQuitterEnregistre) {
     Demarrer();
     QTest::mouseClick(f->findChild<QWidget*>(QStringLiteral("BtNouvelle")), Qt::LeftButton);
-    ASSERT_TRUE(Etat().TempoActif);
+    ASSERT_TRUE(Etat().Actives().Tempo);
     for (int i : {1, 2})
         QTest::mouseClick(f->findChild<QWidget*>(QStringLiteral("Lettre%1").arg(i)),
                           Qt::LeftButton);
@@ -148,7 +148,7 @@ TEST_F(Enregistrement, EchecPuisRetourAuJeuPuisQuitterEnregistre) {
     EXPECT_EQ(Etat().Lettres, avant.Lettres);
     EXPECT_EQ(Etat().LettreVisible, avant.LettreVisible);
     EXPECT_EQ(Etat().LabComposition, avant.LabComposition);
-    EXPECT_TRUE(Etat().TempoActif);
+    EXPECT_TRUE(Etat().Actives().Tempo);
     EXPECT_TRUE(f->findChild<QTimer*>(QStringLiteral("Tempo"))->isActive());
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 

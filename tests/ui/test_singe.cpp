@@ -87,7 +87,7 @@ public:
         if (echec_) return;
         const lexoba::EtatPartie& e = f_.Jeu().Etat();
         if (const std::string ecart = EcartEtats(f_); !ecart.empty()) Echec("etats: " + ecart);
-        if (e.TempoActif) {
+        if (e.Actives().Tempo) {
             if (const std::string ecart = EcartLettres(e); !ecart.empty()) Echec("tour: " + ecart);
         }
         for (int i = 1; i <= 15; ++i)
@@ -97,7 +97,7 @@ public:
             if (Mot(k)->text() != QString::fromLatin1(e.LabMot[k].c_str()))
                 Echec("LabMot mal affiche");
         if (f_.fin) Echec("fin du programme sans Quitter");
-        const bool coupOrdy = e.TempoActif && e.TourOrdy();
+        const bool coupOrdy = e.Actives().Tempo && e.TourOrdy();
         if (coupOrdy && !coupOrdy_) ++coupsOrdy_;
         coupOrdy_ = coupOrdy;
 
@@ -124,7 +124,7 @@ public:
         // a box, or one that this player's action started and that has not returned yet (its
         // nested loop, or the tail of a box's loop, may deliver this call).
         if (actions_ == 0 && !QApplication::activeModalWidget() &&
-            !(e.TempoActif && e.TourOrdy()) && QGuiApplication::overrideCursor())
+            !(e.Actives().Tempo && e.TourOrdy()) && QGuiApplication::overrideCursor())
             Echec("curseur sablier hors traitement");
     }
 
@@ -601,8 +601,8 @@ TEST(Singe, JoueurAuHasardContreLaVraieFenetre) {
 
     // The end: nothing left open, no nested loop running, then "Quitter".
     auto calme = [&] {
-        return !QApplication::activeModalWidget() && f.Jeu().Etat().PanelActif &&
-               !f.Jeu().Etat().TempoAffActif;
+        return !QApplication::activeModalWidget() && f.Jeu().Etat().Actives().Panel &&
+               !f.Jeu().Etat().Actives().TempoAff;
     };
     ASSERT_TRUE(QTest::qWaitFor(calme, 60 * 1000)) << "graine " << graine;
     singe.Verifier();

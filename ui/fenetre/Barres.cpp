@@ -56,8 +56,7 @@ void Barres::CreerBarreOutils(QWidget* fenetre) {
     btAide_->setFont(Police(Tnr, 32));
     CouleursBouton(btAide_, Bleu, Argent);
 
-    // Buttons that call the game directly; a click reaching a hidden or disabled one does
-    // nothing.
+    // Buttons that call the game directly; the game acts only in a phase that enables them.
     const std::pair<QToolButton*, void (lexoba::Partie::*)()> appels[] = {
         {btNouvelle_, &lexoba::Partie::BtNouvelleClick},
         {btFacile_, &lexoba::Partie::BtFacileClick},
@@ -68,15 +67,12 @@ void Barres::CreerBarreOutils(QWidget* fenetre) {
         {btScore_, &lexoba::Partie::BtScoreClick},
     };
     for (const auto& [bouton, appel] : appels) {
-        QObject::connect(bouton, &QToolButton::clicked, fenetre, [this, b = bouton, f = appel] {
-            if (b->isEnabled() && b->isVisible() && panel_->isEnabled()) (partie_.*f)();
-        });
+        QObject::connect(bouton, &QToolButton::clicked, fenetre,
+                         [this, f = appel] { (partie_.*f)(); });
     }
-    QObject::connect(btAjout_, &QToolButton::clicked, fenetre, [this] {
-        if (btAjout_->isEnabled() && panel_->isEnabled()) actions_.ajout();
-    });
+    QObject::connect(btAjout_, &QToolButton::clicked, fenetre, [this] { actions_.ajout(); });
     QObject::connect(btAide_, &QToolButton::clicked, fenetre, [this] {
-        if (panel_->isEnabled()) actions_.aide();
+        if (partie_.Etat().Actives().Panel) actions_.aide();
     });
 
     labNiveau_ = Libelle(panel_, QStringLiteral("LabNiveau"), QStringLiteral("Niveau Facile"),
@@ -91,7 +87,7 @@ void Barres::CreerBarreOutils(QWidget* fenetre) {
     btQuitter_->setFocusPolicy(Qt::TabFocus);
     CouleursBouton(btQuitter_, Noir, Argent);
     QObject::connect(btQuitter_, &QPushButton::clicked, fenetre, [this] {
-        if (btQuitter_->isEnabled() && panel_->isEnabled()) actions_.quitter();
+        if (partie_.Etat().Actives().Panel) actions_.quitter();
     });
 }
 
@@ -112,7 +108,7 @@ void Barres::CreerBarreEtat(QWidget* fenetre) {
 }
 
 void Barres::Actualiser(const lexoba::EtatPartie& e) {
-    panel_->setEnabled(e.PanelActif);
+    panel_->setEnabled(e.Actives().Panel);
     btSon_->setVisible(e.BtSonVisible);
     btPasSon_->setVisible(!e.BtSonVisible);
     Ajuster(labNiveau_, DepuisWindows1252(e.LabNiveau));

@@ -57,7 +57,7 @@ TPrincipale::TPrincipale(std::filesystem::path fichierDico, lexoba::Hasard* hasa
 
     barres_ = std::make_unique<Barres>(
         partie_, this,
-        Barres::Actions{[this] { BtAjoutClick(); }, [this] { OuvrirAide(this, 1); },
+        Barres::Actions{[this] { partie_.BtAjoutClick(); }, [this] { OuvrirAide(this, 1); },
                         [this] { BtQuitterClick(); }});
     zone_ = new ZoneJeu(partie_, this);
     zone_->lower();  // under the toolbar, which covers its top
@@ -100,9 +100,9 @@ void TPrincipale::Actualiser() {
     PlacerBilan();
 
     // Started only when stopped, so that a refresh does not reset the timer's phase.
-    if (e.TempoActif != tempo_.isActive()) e.TempoActif ? tempo_.start() : tempo_.stop();
-    if (e.TempoAffActif != tempoAff_.isActive())
-        e.TempoAffActif ? tempoAff_.start() : tempoAff_.stop();
+    if (e.Actives().Tempo != tempo_.isActive()) e.Actives().Tempo ? tempo_.start() : tempo_.stop();
+    if (e.Actives().TempoAff != tempoAff_.isActive())
+        e.Actives().TempoAff ? tempoAff_.start() : tempoAff_.stop();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -193,11 +193,6 @@ void TPrincipale::Annoncer(const std::string& texte) {
 
 // ---------------------------------------------------------------------------------------------
 // Handlers of the window
-
-void TPrincipale::BtAjoutClick() {
-    // The countdown goes on while the editor is open from the toolbar.
-    Ajouter().exec();
-}
 
 void TPrincipale::paintEvent(QPaintEvent*) {
     // The start-up steps run once, right after the window is first painted, so that the player
@@ -333,7 +328,7 @@ void TPrincipale::BtQuitterClick() {
 
 bool TPrincipale::FermeturePossible() const {
     // Not while the draw or the computer's turn runs its nested loop, nor under a message box.
-    return active_ && partie_.Etat().PanelActif && !QApplication::activeModalWidget();
+    return active_ && partie_.Etat().Actives().Panel && !QApplication::activeModalWidget();
 }
 
 void TPrincipale::closeEvent(QCloseEvent* ev) {

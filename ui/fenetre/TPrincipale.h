@@ -105,7 +105,6 @@ private:
     void Actualiser();
     void FormActivate();
     void BtQuitterClick();
-    void BtAjoutClick();
     bool FermeturePossible() const;
     void FermerMaintenant();
     void Fin(int code);

@@ -102,9 +102,7 @@ void ZoneJeu::CreerPlateau() {
         l->setAlignment(Qt::AlignCenter);
         Couleurs(l, Rouge, fondLettre);
         l->hide();
-        connect(l, &Etiquette::clic, this, [this, i, l] {
-            if (l->isVisible() && panelTirage_->isEnabled()) partie_.LettreClick(i);
-        });
+        connect(l, &Etiquette::clic, this, [this, i] { partie_.LettreClick(i); });
         lettres_[i] = l;
     }
 }
@@ -118,9 +116,8 @@ void ZoneJeu::CreerComposition() {
     ReglerZoneLibre(panelMot_);
     labComposition_ = Libelle<Etiquette>(panelMot_, QStringLiteral("LabComposition"), QString(),
                                          {16, 8}, Police(Tnr, 21), Rouge);
-    connect(labComposition_, &Etiquette::doubleClic, this, [this] {
-        if (panelMot_->isEnabled()) partie_.LabCompositionDblClick();
-    });
+    connect(labComposition_, &Etiquette::doubleClic, this,
+            [this] { partie_.LabCompositionDblClick(); });
 
     btValidation_ =
         Nomme(new QPushButton(QStringLiteral("Validation"), this), QStringLiteral("BtValidation"));
@@ -131,9 +128,7 @@ void ZoneJeu::CreerComposition() {
     btValidation_->setIconSize(QSize(24, 24));
     btValidation_->setDefault(true);
     CouleursBouton(btValidation_, Bleu, Argent);
-    connect(btValidation_, &QPushButton::clicked, this, [this] {
-        if (btValidation_->isEnabled()) partie_.BtValidationClick();
-    });
+    connect(btValidation_, &QPushButton::clicked, this, [this] { partie_.BtValidationClick(); });
 
     joueurActif_ = Libelle(this, QStringLiteral("JoueurActif"), QStringLiteral("Joueur 1"),
                            {248, 208}, PoliceJoueurActif(), Blanc);
@@ -142,9 +137,7 @@ void ZoneJeu::CreerComposition() {
     btSuivant_->setGeometry(248, 232, 124, 25);
     btSuivant_->setFont(Police(Tnr, 19));
     CouleursBouton(btSuivant_, Noir, Argent);
-    connect(btSuivant_, &QPushButton::clicked, this, [this] {
-        if (btSuivant_->isEnabled()) partie_.BtSuivantClick();
-    });
+    connect(btSuivant_, &QPushButton::clicked, this, [this] { partie_.BtSuivantClick(); });
 }
 
 void ZoneJeu::CreerGrille() {
@@ -153,9 +146,8 @@ void ZoneJeu::CreerGrille() {
     for (int k = 1; k <= 5; ++k) {
         labMots_[k] = Libelle<Etiquette>(panelMots_, QStringLiteral("LabMot%1").arg(k), QString(),
                                          {16, 24 + 40 * (k - 1)}, Police(Tnr, 19), Jaune);
-        connect(labMots_[k], &Etiquette::doubleClic, this, [this, k] {
-            if (panelMots_->isEnabled()) partie_.LabMotDblClick(k);
-        });
+        connect(labMots_[k], &Etiquette::doubleClic, this,
+                [this, k] { partie_.LabMotDblClick(k); });
         // The second one is spelt so in the layout.
         labBonus_[k] =
             Nomme(new QLabel(QStringLiteral("BONUS"), panelMots_),
@@ -198,9 +190,7 @@ void ZoneJeu::CreerSablier() {
     imaSablier_->setEnabled(false);
     imaSablier_->setToolTip(QStringLiteral(
         "Double-cliquez sur le sablier, ou appuyez sur Ctrl+Entrée, pour finir votre tour"));
-    connect(imaSablier_, &Sablier::doubleClic, this, [this] {
-        if (imaSablier_->isEnabled()) partie_.ImaSablierDblClick();
-    });
+    connect(imaSablier_, &Sablier::doubleClic, this, [this] { partie_.ImaSablierDblClick(); });
     // Over the upper bulb, created after the hourglass so that it lies above it; it takes its
     // own clicks, so a double-click on the number does not reach the hourglass.
     labTempo_ = Libelle<Etiquette>(panelFilm_, QStringLiteral("LabTempo"), QStringLiteral("0"),
@@ -233,24 +223,18 @@ void ZoneJeu::CreerDureeReflexion() {
                 Police(Tnr, 16, true), Blanc);
 }
 
-void ZoneJeu::PrendreLettre(int i) {
-    if (lettres_[i]->isVisible() && panelTirage_->isEnabled()) partie_.LettreClick(i);
-}
+void ZoneJeu::PrendreLettre(int i) { partie_.LettreClick(i); }
 
-void ZoneJeu::RendreLettre() {
-    if (panelMot_->isEnabled()) partie_.LabCompositionDblClick();
-}
+void ZoneJeu::RendreLettre() { partie_.LabCompositionDblClick(); }
 
 void ZoneJeu::Valider() { btValidation_->click(); }
 
 void ZoneJeu::AuSuivant() { btSuivant_->click(); }
 
-void ZoneJeu::FinirTour() {
-    if (imaSablier_->isEnabled()) partie_.ImaSablierDblClick();
-}
+void ZoneJeu::FinirTour() { partie_.ImaSablierDblClick(); }
 
 void ZoneJeu::ChangerDuree(int sens) {
-    if (dureeReflexion_->isEnabled())
+    if (partie_.Etat().Actives().DureeReflexion)
         dureeReflexion_->triggerAction(sens > 0 ? QAbstractSlider::SliderSingleStepAdd
                                                 : QAbstractSlider::SliderSingleStepSub);
 }
@@ -266,23 +250,23 @@ void ZoneJeu::ColorerDureeReflexion() {
 }
 
 void ZoneJeu::Actualiser(const lexoba::EtatPartie& e) {
-    panelTirage_->setEnabled(e.PanelTirageActif);
+    panelTirage_->setEnabled(e.Actives().PanelTirage);
     for (int i = 1; i <= 15; ++i) {
         lettres_[i]->setText(DepuisWindows1252(e.Lettres[i]));
         lettres_[i]->setVisible(e.LettreVisible[i]);
     }
     labSuper_->setVisible(e.LabSuper);
 
-    panelMot_->setEnabled(e.PanelMotActif);
+    panelMot_->setEnabled(e.Actives().PanelMot);
     Ajuster(labComposition_, DepuisWindows1252(e.LabComposition));
-    panelMots_->setEnabled(e.PanelMotsActif);
+    panelMots_->setEnabled(e.Actives().PanelMots);
     for (int k = 1; k <= 5; ++k) {
         Ajuster(labMots_[k], DepuisWindows1252(e.LabMot[k]));
         labBonus_[k]->setVisible(e.LabBonus[k]);
     }
 
-    btValidation_->setEnabled(e.BtValidationActif);
-    btSuivant_->setEnabled(e.BtSuivantActif);
+    btValidation_->setEnabled(e.Actives().BtValidation);
+    btSuivant_->setEnabled(e.Actives().BtSuivant);
     const double k = echelle_.K();
     AjusterNom(joueurActif_, DepuisWindows1252(e.JoueurActif), k, PoliceJoueurActif(),
                LargeurJoueurActif);
@@ -294,9 +278,9 @@ void ZoneJeu::Actualiser(const lexoba::EtatPartie& e) {
     Ajuster(labTempo_, DepuisWindows1252(e.LabTempo));
     imaSablier_->MontrerImage(e.ImageSablier);
     imaSablier_->MontrerTemps(std::atoi(e.LabTempo.c_str()), e.TempsReflexion);
-    imaSablier_->setEnabled(e.ImaSablierActif);
+    imaSablier_->setEnabled(e.Actives().ImaSablier);
 
-    dureeReflexion_->setEnabled(e.DureeReflexionActif);
+    dureeReflexion_->setEnabled(e.Actives().DureeReflexion);
     if (dureeReflexion_->value() != e.DureeReflexion) {
         const QSignalBlocker bloque(dureeReflexion_);
         dureeReflexion_->setValue(e.DureeReflexion);
