@@ -24,7 +24,7 @@ class FiltreLettres {
 public:
     // The free letters of the board, and how many of each.
     FiltreLettres(const Dictionnaire& dico, const PlateauOrdy& plateau) : dico_(dico) {
-        for (int k = 1; k <= 15; ++k) {
+        for (int k = 1; k <= NbLettres; ++k) {
             if (!plateau.libres[k]) continue;
             const char c = plateau.lettres[k];
             if (c < 'A' || c > 'Z') continue;
@@ -43,7 +43,7 @@ public:
     CleMot Masque(int longueurMin, int longueurMax, std::uint8_t niveau) const {
         CleMot m = ((CleMot{1} << 26) - 1) & ~lettresLibres_;
         m |= CleMot{1} << BitAutreOctet;
-        for (int l = 0; l < 16; ++l)
+        for (int l = 0; l <= NbLettres; ++l)
             if (l < longueurMin || l > longueurMax) m |= CleMot{1} << (BitLongueur0 + l);
         m |= CleMot{1} << BitLongueurMax;
         if (niveau != TousNiveaux) {

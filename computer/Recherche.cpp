@@ -6,12 +6,14 @@
 
 namespace lexoba {
 
-bool PlaceMot(std::string_view mot, const PlateauOrdy& plateau, std::array<bool, 16>& positions) {
+bool PlaceMot(std::string_view mot, const PlateauOrdy& plateau,
+              std::array<bool, NbLettres + 1>& positions) {
     positions.fill(false);
     for (char c : mot) {
         int k = 1;
-        while (k <= 15 && !(plateau.lettres[k] == c && plateau.libres[k] && !positions[k])) ++k;
-        if (k > 15) return false;
+        while (k <= NbLettres && !(plateau.lettres[k] == c && plateau.libres[k] && !positions[k]))
+            ++k;
+        if (k > NbLettres) return false;
         positions[k] = true;
     }
     return true;

@@ -5,20 +5,21 @@
 #include <string>
 #include <vector>
 
+#include "dictionary/Bornes.h"
 #include "dictionary/Dictionnaire.h"
 
 namespace lexoba {
 
 // The board as the computer player sees it, positions 1..15 (index 0 unused).
 struct PlateauOrdy {
-    std::array<char, 16> lettres{};  // the drawn letter of each position
-    std::array<bool, 16> libres{};   // not yet used by the computer in this turn
+    std::array<char, NbLettres + 1> lettres{};  // the drawn letter of each position
+    std::array<bool, NbLettres + 1> libres{};   // not yet used by the computer in this turn
 };
 
 // The word chosen by one pass and the positions it takes.
 struct CoupOrdy {
     std::string mot;  // empty when no word can be formed
-    std::array<bool, 16> positions{};
+    std::array<bool, NbLettres + 1> positions{};
 };
 
 // What the search asks of the turn while it walks the store. Pulsation is called once per block
@@ -57,6 +58,7 @@ CoupOrdy ChercheCoupOrdy(const Dictionnaire& dico, const PlateauOrdy& plateau, i
                          MemoireCoup* memoire = nullptr);
 
 // The positions a word takes on the board by the rule above, or false when it cannot be formed.
-bool PlaceMot(std::string_view mot, const PlateauOrdy& plateau, std::array<bool, 16>& positions);
+bool PlaceMot(std::string_view mot, const PlateauOrdy& plateau,
+              std::array<bool, NbLettres + 1>& positions);
 
 }  // namespace lexoba

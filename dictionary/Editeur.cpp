@@ -13,15 +13,16 @@ bool LettresSeules(std::string_view mot) {
 ResultatEdition EditionDico(Dictionnaire& dico, const std::string& ajout, const std::string& sup,
                             int indexNiveau) {
     ResultatEdition r;
-    if (ajout.size() >= 3 && sup.empty()) {
+    if (ajout.size() >= LongueurMinMot && sup.empty()) {
         if (!LettresSeules(ajout)) {
             r.message =
                 "Le mot ne doit comporter que des lettres, sans chiffre, espace, tiret "
                 "ni apostrophe !";
         } else if (dico.NbMotsDico() >= MaxMotsDico) {
             r.message =
-                "Impossible d'ajouter ce mot...\rLe dictionnaire a atteind sa limite de 90000 "
-                "mots !";
+                // "atteind" is the message's own spelling, kept as players know it.
+                "Impossible d'ajouter ce mot...\rLe dictionnaire a atteind sa limite de " +
+                std::to_string(MaxMotsDico) + " mots !";
         } else if (dico.ChercheMot(ajout) != 0) {
             r.message = "Ce mot est déjà dans le dictionnaire !";
         } else {
@@ -45,7 +46,8 @@ ResultatEdition EditionDico(Dictionnaire& dico, const std::string& ajout, const 
     } else if (!ajout.empty() && !sup.empty()) {
         r.message = "Vous ne pouvez faire qu'une seule opération à la fois !";
     } else if (!ajout.empty()) {
-        r.message = "Le mot doit comporter au moins 3 caractères !";
+        r.message =
+            "Le mot doit comporter au moins " + std::to_string(LongueurMinMot) + " caractères !";
     } else {
         r.message = "Pour quitter sans rien modifier, cliquez sur Annulation !";
     }

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "dictionary/Bornes.h"
 #include "dictionary/Dictionnaire.h"
 
 namespace lexoba {

@@ -9,18 +9,12 @@ namespace {
 std::string Utf8(std::string_view octets) { return Utf8DepuisWindows1252(octets); }
 std::string Utf8(char c) { return Utf8DepuisWindows1252(std::string_view(&c, 1)); }
 
-std::string Points(int n) { return std::to_string(n) + (n > 1 ? " points" : " point"); }
-
 std::string Mot(const std::string& composition) {
     return composition.empty() ? "mot vide" : "mot : " + Utf8(composition);
 }
 
 std::string Scores(const EtatPartie& e) {
-    std::string t = (e.NomJoueur2.empty() ? "Score : " : "Scores : ") + Utf8(e.NomJoueur1) + " " +
-                    std::to_string(e.TotalJoueur1);
-    if (!e.NomJoueur2.empty())
-        t += ", " + Utf8(e.NomJoueur2) + " " + std::to_string(e.TotalJoueur2);
-    return t;
+    return TexteScores(e.NomJoueur1, e.TotalJoueur1, e.NomJoueur2, e.TotalJoueur2);
 }
 
 // One overload per event, so that a new event without its text does not compile.
@@ -39,13 +33,14 @@ struct Texte {
     }
     std::string operator()(const ev::LettreAbsente& x) const { return "pas de " + Utf8(x.lettre); }
     std::string operator()(const ev::MotAccepte& x) const {
-        return Utf8(x.mot) + " accepté, " + Points(x.points) + (x.bonus ? ", BONUS" : "") +
+        return Utf8(x.mot) + " accepté, " + TextePoints(x.points) + (x.bonus ? ", BONUS" : "") +
                (x.superBonus ? ", SUPER BONUS" : "");
     }
     std::string operator()(const ev::MotRefuse& x) const {
-        const char* raison = x.raison == ev::Refus::TropCourt      ? "moins de 3 lettres"
-                             : x.raison == ev::Refus::GrillePleine ? "grille complète"
-                                                                   : "absent du dictionnaire";
+        const std::string raison = x.raison == ev::Refus::TropCourt
+                                       ? "moins de " + std::to_string(LongueurMinMot) + " lettres"
+                                   : x.raison == ev::Refus::GrillePleine ? "grille complète"
+                                                                         : "absent du dictionnaire";
         return (x.mot.empty() ? std::string("Mot vide") : Utf8(x.mot)) + " refusé, " + raison;
     }
     std::string operator()(const ev::MotRepris& x) const {
@@ -56,14 +51,11 @@ struct Texte {
                               : std::to_string(x.secondes);
     }
     std::string operator()(const ev::ScoreTour& x) const {
-        return "Fin du tour de " + Utf8(x.joueur) + " : " + Points(x.score) +
-               (x.superBonus ? ", SUPER BONUS" : "");
+        return "Fin du tour de " + Utf8(x.joueur) + " : " + TexteScore(x.score, x.superBonus);
     }
     std::string operator()(const ev::MotOrdy& x) const { return "ORDY joue " + Utf8(x.mot); }
     std::string operator()(const ev::Totaux& x) const {
-        std::string t = (x.nom2.empty() ? "Score : " : "Scores : ") + Utf8(x.nom1) + " " +
-                        std::to_string(x.total1);
-        if (!x.nom2.empty()) t += ", " + Utf8(x.nom2) + " " + std::to_string(x.total2);
+        std::string t = TexteScores(x.nom1, x.total1, x.nom2, x.total2);
         if (!x.suivant.empty()) t += " ; au tour de " + Utf8(x.suivant);
         return t;
     }
@@ -87,7 +79,7 @@ std::string TexteAnnonce(const Evenement& evenement, const EtatPartie& e) {
 
 std::string TexteLettres(const EtatPartie& e) {
     std::string lettres;
-    for (int i = 1; i <= 15; ++i)
+    for (int i = 1; i <= NbLettres; ++i)
         if (e.LettreVisible[i]) lettres += ' ' + Utf8(e.Lettres[i]);
     return lettres.empty() ? "Aucune lettre sur le plateau" : "Lettres :" + lettres;
 }
@@ -96,7 +88,7 @@ std::string TexteMots(const EtatPartie& e) {
     std::string t = e.LabComposition.empty() ? "Aucun mot en cours"
                                              : "Mot en cours : " + Utf8(e.LabComposition);
     std::string grille;
-    for (int k = 1; k <= 5; ++k) {
+    for (int k = 1; k <= NbLignes; ++k) {
         if (e.LabMot[k].empty()) continue;
         grille += (grille.empty() ? "" : ", ") + std::string("ligne ") + std::to_string(k) + " " +
                   Utf8(e.LabMot[k]) + (e.LabBonus[k] ? " BONUS" : "");

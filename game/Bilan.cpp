@@ -11,7 +11,7 @@ namespace {
 
 int NombreLibres(const PlateauOrdy& plateau) {
     int n = 0;
-    for (int k = 1; k <= 15; ++k) n += plateau.libres[k] ? 1 : 0;
+    for (int k = 1; k <= NbLettres; ++k) n += plateau.libres[k] ? 1 : 0;
     return n;
 }
 
@@ -29,7 +29,7 @@ PlusLongs PlusLongsMots(const Dictionnaire& dico, const PlateauOrdy& plateau) {
     constexpr int Groupes = 3;
     auto groupe = [](std::uint8_t niveau) { return niveau <= 1 ? 0 : niveau - 1; };
     const FiltreLettres filtre(dico, plateau);
-    const int longueurMax = std::min(NombreLibres(plateau), 15);
+    const int longueurMax = std::min(NombreLibres(plateau), NbLettres);
     // For each group, the first LignesPlusLongs formable entries of each length, in store order.
     std::array<std::array<std::vector<int>, 16>, Groupes> parLongueur;
     // Once a group's lengths from m up hold enough words to fill the lines, a later word of that
@@ -86,23 +86,32 @@ std::vector<std::string> CoupDifficile(const Dictionnaire& dico, const PlateauOr
             ChercheCoupOrdy(dico, plateau, NombreLibres(plateau), NiveauDifficile.niveau,
                             NiveauDifficile.limite, horloge, &memoire);
         if (coup.mot.empty()) return mots;
-        for (int k = 1; k <= 15; ++k)
+        for (int k = 1; k <= NbLettres; ++k)
             if (coup.positions[k]) plateau.libres[k] = false;
         mots.push_back(coup.mot);
     }
 }
 
-BilanTour CalculeBilan(const Dictionnaire& dico, const std::array<std::string, 16>& lettres,
-                       const std::array<std::string, 6>& grille, int lettresRestantes) {
+PlateauOrdy PlateauPourRecherche(const std::array<std::string, NbLettres + 1>& lettres,
+                                 const std::array<bool, NbLettres + 1>& libres) {
+    PlateauOrdy plateau;
+    for (int k = 1; k <= NbLettres; ++k) {
+        plateau.lettres[k] = lettres[k].empty() ? '\0' : lettres[k][0];
+        plateau.libres[k] = libres[k];
+    }
+    return plateau;
+}
+
+BilanTour CalculeBilan(const Dictionnaire& dico,
+                       const std::array<std::string, NbLettres + 1>& lettres,
+                       const std::array<std::string, NbLignes + 1>& grille, int lettresRestantes) {
     BilanTour b;
     b.present = true;
-    PlateauOrdy plateau;
-    for (int k = 1; k <= 15; ++k) {
-        plateau.lettres[k] = lettres[k].empty() ? '\0' : lettres[k][0];
-        plateau.libres[k] = true;
-        b.lettres += lettres[k];
-    }
-    for (int k = 1; k <= 5; ++k)
+    std::array<bool, NbLettres + 1> toutes;
+    toutes.fill(true);
+    PlateauOrdy plateau = PlateauPourRecherche(lettres, toutes);
+    for (int k = 1; k <= NbLettres; ++k) b.lettres += lettres[k];
+    for (int k = 1; k <= NbLignes; ++k)
         if (!grille[k].empty()) b.motsJoues.push_back(grille[k]);
     b.score = ScoreGrille(grille, lettresRestantes);
     b.superBonus = SuperBonus(lettresRestantes);
@@ -114,9 +123,9 @@ BilanTour CalculeBilan(const Dictionnaire& dico, const std::array<std::string, 1
             b.plusLongTrouve = b.plusLongTrouve || m.size() >= plusLongs.longueur;
 
     b.motsOrdy = CoupDifficile(dico, plateau);
-    std::array<std::string, 6> grilleOrdy;
-    int restantes = 15;
-    for (std::size_t j = 0; j < b.motsOrdy.size() && j < 5; ++j) {
+    std::array<std::string, NbLignes + 1> grilleOrdy;
+    int restantes = NbLettres;
+    for (std::size_t j = 0; j < b.motsOrdy.size() && j < NbLignes; ++j) {
         grilleOrdy[j + 1] = b.motsOrdy[j];
         restantes -= static_cast<int>(b.motsOrdy[j].size());
     }
@@ -127,13 +136,24 @@ BilanTour CalculeBilan(const Dictionnaire& dico, const std::array<std::string, 1
 
 namespace {
 
-std::string Points(int n) { return std::to_string(n) + (n > 1 ? " points" : " point"); }
-
 std::string LigneMot(const std::string& mot) {
-    return Utf8DepuisWindows1252(mot) + " : " + Points(PointsMot(mot.size()));
+    return Utf8DepuisWindows1252(mot) + " : " + TextePoints(PointsMot(mot.size()));
 }
 
 }  // namespace
+
+std::string TextePoints(int n) { return std::to_string(n) + (n > 1 ? " points" : " point"); }
+
+std::string TexteScore(int points, bool superBonus) {
+    return TextePoints(points) + (superBonus ? ", SUPER BONUS" : "");
+}
+
+std::string TexteScores(const std::string& nom1, int total1, const std::string& nom2, int total2) {
+    std::string t = (nom2.empty() ? "Score : " : "Scores : ") + Utf8DepuisWindows1252(nom1) + " " +
+                    std::to_string(total1);
+    if (!nom2.empty()) t += ", " + Utf8DepuisWindows1252(nom2) + " " + std::to_string(total2);
+    return t;
+}
 
 std::array<std::vector<std::string>, 3> LignesBilan(const BilanTour& b) {
     std::array<std::vector<std::string>, 3> l;
@@ -146,18 +166,18 @@ std::array<std::vector<std::string>, 3> LignesBilan(const BilanTour& b) {
     tour.push_back(lettres);
     if (b.motsJoues.empty()) tour.push_back("Aucun mot dans la grille");
     for (const auto& m : b.motsJoues) tour.push_back(LigneMot(m));
-    tour.push_back("Score du tour : " + Points(b.score) + (b.superBonus ? ", SUPER BONUS" : ""));
+    tour.push_back("Score du tour : " + TexteScore(b.score, b.superBonus));
 
     auto& longs = l[1];
     longs.push_back("Les mots les plus longs");
-    if (b.plusLongs.empty()) longs.push_back("Aucun mot de 3 lettres ou plus");
+    if (b.plusLongs.empty())
+        longs.push_back("Aucun mot de " + std::to_string(LongueurMinMot) + " lettres ou plus");
     for (const auto& m : b.plusLongs)
         longs.push_back(Utf8DepuisWindows1252(m) + " (" + std::to_string(m.size()) + " lettres)");
     if (b.plusLongTrouve) longs.push_back("Bravo, c'est le plus long !");
 
     auto& ordy = l[2];
-    ordy.push_back("ORDY en Difficile : " + Points(b.scoreOrdy) +
-                   (b.superBonusOrdy ? ", SUPER BONUS" : ""));
+    ordy.push_back("ORDY en Difficile : " + TexteScore(b.scoreOrdy, b.superBonusOrdy));
     if (b.motsOrdy.empty()) ordy.push_back("Aucun mot");
     for (const auto& m : b.motsOrdy) ordy.push_back(LigneMot(m));
     return l;

@@ -52,8 +52,21 @@ struct BilanTour {
 
 // The review of a turn from the store, the fifteen letters of the board (index 1..15) and its
 // grid at the end of the turn, with the letters still on the board.
-BilanTour CalculeBilan(const Dictionnaire& dico, const std::array<std::string, 16>& lettres,
-                       const std::array<std::string, 6>& grille, int lettresRestantes);
+// "1 point", "12 points".
+std::string TextePoints(int n);
+// A turn's points, and ", SUPER BONUS" when the board was emptied.
+std::string TexteScore(int points, bool superBonus);
+// "Score : ALICE 12" for a player alone, "Scores : ALICE 12, BOB 7" for two (UTF-8; names in
+// Windows-1252).
+std::string TexteScores(const std::string& nom1, int total1, const std::string& nom2, int total2);
+
+// The board as the computer's search sees it: each position's letter, and whether it is free.
+PlateauOrdy PlateauPourRecherche(const std::array<std::string, NbLettres + 1>& lettres,
+                                 const std::array<bool, NbLettres + 1>& libres);
+
+BilanTour CalculeBilan(const Dictionnaire& dico,
+                       const std::array<std::string, NbLettres + 1>& lettres,
+                       const std::array<std::string, NbLignes + 1>& grille, int lettresRestantes);
 
 // The review as the lines the window shows, in UTF-8, in three parts (the turn, the longest
 // words, the computer's rule); the first line of each part is its heading. Empty when there is

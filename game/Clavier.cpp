@@ -35,7 +35,7 @@ std::u32string PlierMot(std::u32string_view texte) {
 }
 
 int PositionTapee(const EtatPartie& e, char lettre) {
-    for (int i = 1; i <= 15; ++i)
+    for (int i = 1; i <= NbLettres; ++i)
         if (e.LettreVisible[i] && e.Lettres[i].size() == 1 && e.Lettres[i][0] == lettre) return i;
     return 0;
 }

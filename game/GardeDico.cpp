@@ -51,9 +51,10 @@ bool GardeDico::LectDico() {
                  "seront réécrites telles quelles à l'enregistrement.");
             break;
         case FichierDico::Lecture::TropDeLignes:
-            dire(
-                "Le dictionnaire compte plus de 90000 mots : seuls les 90000 premiers sont "
-                "chargés.\rLes suivants seront réécrits tels quels à l'enregistrement.");
+            dire("Le dictionnaire compte plus de " + std::to_string(MaxMotsDico) +
+                 " mots : seuls les " + std::to_string(MaxMotsDico) +
+                 " premiers sont chargés.\rLes suivants seront réécrits tels quels à "
+                 "l'enregistrement.");
             break;
         case FichierDico::Lecture::FinDeFichier:
             dire(fichier_.Raison() +

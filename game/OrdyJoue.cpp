@@ -51,18 +51,14 @@ void Partie::OrdyJoue() {
     while (e_.TempsRestant > 0 && motTrouve && tour == tour_) {
         motTrouve = false;
         const int n = NbLettresRestantes();
-        PlateauOrdy plateau;
-        for (int k = 1; k <= 15; ++k) {
-            plateau.lettres[k] = e_.Lettres[k].empty() ? '\0' : e_.Lettres[k][0];
-            plateau.libres[k] = e_.LettresLibres[k];
-        }
+        const PlateauOrdy plateau = PlateauPourRecherche(e_.Lettres, e_.LettresLibres);
         const CoupOrdy coup =
             ChercheCoupOrdy(Dico(), plateau, n, e_.Niveau, e_.LimiteLongueur, horloge, &memoire);
         if (tour != tour_) break;
         motTrouve = !coup.mot.empty();
         if (motTrouve && e_.TempsRestant > 0) {
             e_.LabComposition = coup.mot;
-            for (int k = 1; k <= 15; ++k) {
+            for (int k = 1; k <= NbLettres; ++k) {
                 if (!coup.positions[k]) continue;
                 e_.LettresLibres[k] = false;
                 e_.LettreVisible[k] = false;

@@ -41,7 +41,7 @@ void Partie::Reinitialisation() {
     ++tour_;
     e_.LettreVisible.fill(false);
     e_.LabComposition.clear();
-    for (int k = 1; k <= 5; ++k) {
+    for (int k = 1; k <= NbLignes; ++k) {
         e_.LabMot[k].clear();
         e_.LabBonus[k] = false;
     }
@@ -126,10 +126,10 @@ void Partie::BtDifficileClick() { ChangeNiveau(NiveauxJeu[2]); }
 // ---------------------------------------------------------------------------------------------
 // Draw
 
-std::array<std::string, 16> TirerLettres(Hasard& hasard) {
-    std::array<int, 16> tuiles{};
-    std::array<std::string, 16> lettres;
-    for (int i = 1; i <= 15; ++i) {
+std::array<std::string, NbLettres + 1> TirerLettres(Hasard& hasard) {
+    std::array<int, NbLettres + 1> tuiles{};
+    std::array<std::string, NbLettres + 1> lettres;
+    for (int i = 1; i <= NbLettres; ++i) {
         bool deja;
         do {
             tuiles[i] = hasard.Aleatoire(static_cast<int>(SacLettres.size())) + 1;
@@ -146,7 +146,7 @@ void Partie::Tirage() {
 
     hasard_.Reinitialiser();
     const auto tirees = TirerLettres(hasard_);
-    for (int i = 1; i <= 15; ++i) {
+    for (int i = 1; i <= NbLettres; ++i) {
         e_.Lettres[i] = tirees[i];
         e_.LettresLibres[i] = true;
     }
@@ -154,7 +154,7 @@ void Partie::Tirage() {
     const unsigned long tour = tour_;
     e_.TopAffichage = false;
     Changement();
-    for (int i = 1; i <= 15; ++i) {
+    for (int i = 1; i <= NbLettres; ++i) {
         while (!e_.TopAffichage) {
             ecran_.AttendreMessages();
             if (tour != tour_) return;
@@ -173,7 +173,7 @@ void Partie::Tirage() {
 
 int Partie::NbLettresRestantes() const {
     int n = 0;
-    for (int i = 1; i <= 15; ++i) n += e_.LettreVisible[i] ? 1 : 0;
+    for (int i = 1; i <= NbLettres; ++i) n += e_.LettreVisible[i] ? 1 : 0;
     return n;
 }
 
@@ -181,7 +181,7 @@ int Partie::NbLettresRestantes() const {
 // Composition and grid
 
 void Partie::LettreClick(int i) {
-    if (!e_.Actives().PanelTirage || i < 1 || i > 15 || !e_.LettreVisible[i]) return;
+    if (!e_.Actives().PanelTirage || i < 1 || i > NbLettres || !e_.LettreVisible[i]) return;
     e_.LabComposition += e_.Lettres[i];
     e_.LettreVisible[i] = false;
     Changement();
@@ -204,7 +204,7 @@ void Partie::Correction() {
 int Partie::RendreDerniere() {
     const char c = e_.LabComposition.back();
     int position = 0;
-    for (int i = 1; i <= 15 && position == 0; ++i) {
+    for (int i = 1; i <= NbLettres && position == 0; ++i) {
         if (!e_.LettreVisible[i] && e_.Lettres[i].size() == 1 && e_.Lettres[i][0] == c) {
             e_.LettreVisible[i] = true;
             position = i;
@@ -216,7 +216,7 @@ int Partie::RendreDerniere() {
 }
 
 void Partie::LabMotDblClick(int k) {
-    if (!e_.Actives().PanelMots || k < 1 || k > 5) return;
+    if (!e_.Actives().PanelMots || k < 1 || k > NbLignes) return;
     if (!e_.LabComposition.empty()) {
         ecran_.Message("Il y a déjà un mot en cours !!!");
         return;
@@ -232,7 +232,7 @@ void Partie::LabMotDblClick(int k) {
 void Partie::MAJListe() { MettreEnGrille(); }
 
 int Partie::MettreEnGrille() {
-    for (int k = 1; k <= 5; ++k) {
+    for (int k = 1; k <= NbLignes; ++k) {
         if (e_.LabMot[k].empty()) {
             e_.LabMot[k] = e_.LabComposition;
             e_.LabComposition.clear();
@@ -279,10 +279,11 @@ void Partie::Valider() {
     const unsigned long tour = tour_;
     const std::string mot = e_.LabComposition;
     const std::size_t longueur = mot.size();
-    if (longueur > 2 && Verif_Dico()) {
+    if (longueur >= LongueurMinMot && Verif_Dico()) {
         AccepterMot();
-    } else if (longueur < 3) {
-        ecran_.Message("Le mot doit comporter au moins 3 lettres !");
+    } else if (longueur < LongueurMinMot) {
+        ecran_.Message("Le mot doit comporter au moins " + std::to_string(LongueurMinMot) +
+                       " lettres !");
         if (tour == tour_) Signaler(ev::MotRefuse{mot, ev::Refus::TropCourt});
     } else {
         e_.PauseChrono = true;

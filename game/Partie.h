@@ -45,7 +45,7 @@ inline constexpr const char* NomOrdy = "ORDY";
 
 // Fifteen distinct tiles drawn from the bag, their letters at 1..15 (index 0 unused): each tile
 // is drawn again while it repeats an earlier one. The game's draw and the review tool share it.
-std::array<std::string, 16> TirerLettres(Hasard& hasard);
+std::array<std::string, NbLettres + 1> TirerLettres(Hasard& hasard);
 
 // Everything the window shows, and the rest of the game's state. Names are Windows-1252 bytes,
 // like words; tables are indexed from 1.
@@ -68,13 +68,13 @@ struct EtatPartie {
     std::string LabNiveau = "Niveau Facile";
 
     // The board.
-    std::array<std::string, 16> Lettres;   // captions of Lettre1..Lettre15
-    std::array<bool, 16> LettreVisible{};  // a visible letter lies on the board
-    std::array<bool, 16> LettresLibres{};  // not yet used by the computer this turn
+    std::array<std::string, NbLettres + 1> Lettres;   // captions of Lettre1..Lettre15
+    std::array<bool, NbLettres + 1> LettreVisible{};  // a visible letter lies on the board
+    std::array<bool, NbLettres + 1> LettresLibres{};  // not yet used by the computer this turn
     std::string LabComposition;
-    std::array<std::string, 6> LabMot;  // grid lines 1..5
-    std::array<bool, 6> LabBonus{};     // "BONUS" over lines 1..5
-    bool LabSuper = false;              // "SUPER BONUS"
+    std::array<std::string, NbLignes + 1> LabMot;  // grid lines 1..5
+    std::array<bool, NbLignes + 1> LabBonus{};     // "BONUS" over lines 1..5
+    bool LabSuper = false;                         // "SUPER BONUS"
 
     // Countdown.
     int DureeReflexion = DureeMin;  // position of the track bar

@@ -8,7 +8,12 @@
 #include <cstdint>
 #include <string>
 
+#include "dictionary/Bornes.h"
+
 namespace lexoba {
+
+// Lines of the word grid, 1..NbLignes.
+inline constexpr int NbLignes = 5;
 
 // A word of SeuilBonus letters or more carries the BONUS mark and these extra points: 5 at 8
 // letters, 8 at 9, 12 from 10.
@@ -30,7 +35,7 @@ inline constexpr int PointsSuperBonus = 15;
 constexpr bool SuperBonus(int lettresRestantes) { return lettresRestantes == 0; }
 
 // The score of a grid (lines 1..5): its words' points, and the super bonus.
-int ScoreGrille(const std::array<std::string, 6>& grille, int lettresRestantes);
+int ScoreGrille(const std::array<std::string, NbLignes + 1>& grille, int lettresRestantes);
 
 // The three levels of the toolbar: the highest word level the computer plays, and the bound its
 // words' length stays under.
@@ -40,14 +45,17 @@ struct NiveauJeu {
     std::uint8_t niveau;
     int limite;
 };
-inline constexpr std::array<NiveauJeu, 3> NiveauxJeu{{{"Facile", "Niveau Facile", 1, 7},
-                                                      {"Normal", "Niveau Normal", 2, 9},
-                                                      {"Difficile", "Niveau Difficile", 3, 16}}};
+inline constexpr std::array<NiveauJeu, 3> NiveauxJeu{
+    {{"Facile", "Niveau Facile", 1, 7},
+     {"Normal", "Niveau Normal", 2, 9},
+     {"Difficile", "Niveau Difficile", 3, NbLettres + 1}}};
 inline constexpr const NiveauJeu& NiveauDifficile = NiveauxJeu[2];
 
 // The turn length, set on the track bar before a game, in seconds.
 inline constexpr int DureeMin = 60;
 inline constexpr int DureeMax = 180;
+// The middle mark under the bar.
+inline constexpr int DureeMilieu = (DureeMin + DureeMax) / 2;
 inline constexpr int PasDuree = 10;
 
 // The total that ends a game, chosen in the players dialog.

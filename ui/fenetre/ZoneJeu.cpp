@@ -215,12 +215,14 @@ void ZoneJeu::CreerDureeReflexion() {
             [this](int position) { partie_.DureeReflexionChange(position); });
     const struct {
         const char* nom;
-        const char* texte;
+        QString texte;
         int x;
-    } reperes[] = {{"Label3", "60", 440}, {"Label5", "120", 496}, {"Label4", "180 sec.", 560}};
+    } reperes[] = {{"Label3", QString::number(lexoba::DureeMin), 440},
+                   {"Label5", QString::number(lexoba::DureeMilieu), 496},
+                   {"Label4", QString::number(lexoba::DureeMax) + QStringLiteral(" sec."), 560}};
     for (const auto& r : reperes)
-        Libelle(this, QString::fromLatin1(r.nom), QString::fromLatin1(r.texte), {r.x, 424},
-                Police(Tnr, 16, true), Blanc);
+        Libelle(this, QString::fromLatin1(r.nom), r.texte, {r.x, 424}, Police(Tnr, 16, true),
+                Blanc);
 }
 
 void ZoneJeu::PrendreLettre(int i) { partie_.LettreClick(i); }
