@@ -194,7 +194,7 @@ TEST_F(Accessibilite, LesLettresSontDitesQuandAucunEnregistrementNeSEntend) {
     son->DefinirSortieAudio([] { return false; });
     ASSERT_TRUE(Etat().BtSonVisible);
     QTest::keyClick(f.get(), Qt::Key_N, Qt::ControlModifier);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Etat().TempoActif; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Etat().Actives().Tempo; }));
     Activer();
     EXPECT_EQ(Prendre(),
               Q({"E", "A", "U", "S", "R", "N", "I", "O", "L", "T", "B", "C", "D", "P", "E"}));
