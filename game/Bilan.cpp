@@ -31,7 +31,7 @@ PlusLongs PlusLongsMots(const Dictionnaire& dico, const PlateauOrdy& plateau) {
     const FiltreLettres filtre(dico, plateau);
     const int longueurMax = std::min(NombreLibres(plateau), NbLettres);
     // For each group, the first LignesPlusLongs formable entries of each length, in store order.
-    std::array<std::array<std::vector<int>, 16>, Groupes> parLongueur;
+    std::array<std::array<std::vector<int>, NbLettres + 1>, Groupes> parLongueur;
     // Once a group's lengths from m up hold enough words to fill the lines, a later word of that
     // group of length m or less can no longer be shown: it would come in a later round.
     std::array<int, Groupes> utile{3, 3, 3};
