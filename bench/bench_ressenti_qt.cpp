@@ -13,6 +13,8 @@
 // asserted: the figures are printed, with ratios to the baselines of the same run.
 //
 //   QT_QPA_PLATFORM=offscreen bench_ressenti_qt            (about 50 s)
+//   QT_QPA_PLATFORM=offscreen bench_ressenti_qt --bref     (a few seconds: a smoke run whose
+//                                                           figures mean nothing)
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -48,11 +50,13 @@ using lexoba::ui::TPrincipale;
 
 namespace {
 
-constexpr int DureeReposMs = 15000;  // as long as a whole reveal
-constexpr int DureeTourMs = 10000;   // a part of a human turn's 60 s
-constexpr int DureeActiveMs = 2000;  // the busy wait, short: it takes a whole core
-constexpr int LancementsDefaut = 7;  // start-up runs with the default dictionary
-constexpr int LancementsAutres = 3;  // with the empty and the full one
+// --bref: every step once, with short waits and fast timers, so that the benchmark cannot rot.
+bool Bref = false;
+int DureeReposMs = 15000;  // as long as a whole reveal
+int DureeTourMs = 10000;   // a part of a human turn's 60 s
+int DureeActiveMs = 2000;  // the busy wait, short: it takes a whole core
+int LancementsDefaut = 7;  // start-up runs with the default dictionary
+int LancementsAutres = 3;  // with the empty and the full one
 
 double Horloge(clockid_t horloge) {
     timespec t{};
@@ -201,6 +205,8 @@ int Enfant(int argc, char** argv) {
 
     lexoba::HasardGraine hasard(1998);
     FenetreMesure f(argv[2], &hasard);
+    // The start-up message of an empty or a long file would wait for a click: it is skipped.
+    f.sansMessages = true;
     const double fenetreCreee = Mur();
     PremierDessin dessin;
     f.installEventFilter(&dessin);
@@ -378,6 +384,7 @@ int Parent(int argc, char** argv) {
     // 1 and 2: processor time in this process, on the default dictionary.
     lexoba::HasardGraine hasard(1998);
     auto fenetre = std::make_unique<FenetreMesure>(dicoDefaut, &hasard);
+    if (Bref) fenetre->ReglerIntervalles(50, 50);
     Montrer(*fenetre);
     if (!AttendreQue([&] { return fenetre->demarree; }, 20000)) return 1;
     Patienter(500);
@@ -533,6 +540,14 @@ int Parent(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (argc == 2 && std::string(argv[1]) == "--bref") {
+        Bref = true;
+        DureeReposMs = 1000;
+        DureeTourMs = 500;
+        DureeActiveMs = 200;
+        LancementsDefaut = 1;
+        LancementsAutres = 1;
+    }
     if (argc == 3 && std::string(argv[1]) == "--enfant")
         return std::string(argv[2]) == "-qt" ? EnfantQt(argc, argv) : Enfant(argc, argv);
     return Parent(argc, argv);
