@@ -197,10 +197,12 @@ FichierDico::Lecture FichierDico::Lire(Dictionnaire& dico) {
     return LireOctets(octets, dico, reste_, ligneFautive_, raison_, &finsLF_);
 }
 
-bool FichierDico::Ecrire(const Dictionnaire& dico) {
+bool FichierDico::Ecrire(const Dictionnaire& dico) { return EcrireContenu(Contenu(dico)); }
+
+bool FichierDico::EcrireContenu(std::string_view contenu) {
     echec_ = Echec::Aucun;
     const Enregistrement r =
-        RemplacerFichier(chemin_, Contenu(dico), ecrivainTest_ ? ecrivainTest_ : EcrireTout);
+        RemplacerFichier(chemin_, contenu, ecrivainTest_ ? ecrivainTest_ : EcrireTout);
     if (!r.reussi) return Echouer(r.erreur, r.ancienPerdu);
     empreinte_ = EmpreinteSurDisque();
     return true;
@@ -217,6 +219,16 @@ std::optional<FichierDico::Empreinte> FichierDico::EmpreinteSurDisque() const {
 bool FichierDico::ModifieAilleurs() const {
     return empreinte_ && EmpreinteSurDisque() != empreinte_;
 }
+
+bool FichierDico::LireContenu(std::string& octets) const {
+    if (!LireFichier(chemin_, octets)) return false;
+    std::string_view lu = octets;
+    while (const auto copie = CopieRecuperee(lu)) lu = *copie;
+    if (lu.size() != octets.size()) octets = std::string(lu);
+    return true;
+}
+
+bool FichierDico::Modifiable() const { return EcritureAutorisee(chemin_); }
 
 std::string FichierDico::Contenu(const Dictionnaire& dico) const {
     return ContenuDico(dico, reste_);

@@ -61,6 +61,15 @@ public:
     // False before the first read.
     bool ModifieAilleurs() const;
 
+    // The file's bytes as a read takes them: those of the file, or the whole copy a save in
+    // place cut short left at its end. False when it cannot be opened or read.
+    bool LireContenu(std::string& octets) const;
+    // Replaces the file's bytes with `contenu`, with Ecrire's guarantees and failure report.
+    bool EcrireContenu(std::string_view contenu);
+    // Whether the player may write the file (true when it does not exist): the check Ecrire
+    // makes first, for a caller that must know before it writes other files.
+    bool Modifiable() const;
+
     // After Lecture::LigneInvalide: the line's number (from 1) and a French explanation (UTF-8).
     // After Lecture::TropDeLignes: MaxMotsDico + 1 and an explanation; after FinDeFichier: the
     // first line not read and an explanation; after Vide: 0 and an explanation; after Ouverture:

@@ -26,6 +26,10 @@ using Ecrivain = std::function<bool(Descripteur, std::string_view)>;
 // Reads the whole file; false when it cannot be opened or read.
 bool LireFichier(const std::filesystem::path& chemin, std::string& octets);
 
+// Whether the player may write the existing file, as RemplacerFichier judges it before it
+// writes; true when the file does not exist.
+bool EcritureAutorisee(const std::filesystem::path& chemin);
+
 // How a save ended.
 struct Enregistrement {
     bool reussi = true;

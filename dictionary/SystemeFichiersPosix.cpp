@@ -149,6 +149,12 @@ std::filesystem::path Cible(const std::filesystem::path& chemin) {
 
 }  // namespace
 
+bool EcritureAutorisee(const std::filesystem::path& chemin) {
+    struct stat st {};
+    int erreur = 0;
+    return ::stat(chemin.c_str(), &st) != 0 || EcritureAutorisee(chemin, st, erreur);
+}
+
 bool LireFichier(const std::filesystem::path& chemin, std::string& octets) {
     const int fd = ::open(chemin.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return false;
