@@ -1,10 +1,9 @@
 #include "dictionary/FusionDico.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <system_error>
-#include <unordered_map>
-#include <unordered_set>
 
 namespace lexoba {
 
@@ -45,15 +44,54 @@ bool Decouper(std::string_view octets, std::vector<Ligne>& lignes, int& fautive)
     return true;
 }
 
-// Words to their level; for a word listed twice, the last line's level, as a later line wins.
-using Niveaux = std::unordered_map<std::string_view, char>;
+// Every word of the three files once, with what each file says of it: an open-addressing
+// table over string views into the files' bytes, since the merge of 90 000 words must take a
+// small part of the game's start.
+class TableMots {
+public:
+    struct Etat {
+        char origine = 0;       // the level in the origin, 0 when absent
+        char defaut = 0;        // the level in the new default, 0 when absent
+        bool joueur = false;    // in the player's file
+        bool remplace = false;  // a line of the player replaces the default's
+    };
 
-Niveaux NiveauxDe(const std::vector<Ligne>& lignes) {
-    Niveaux n;
-    n.reserve(lignes.size());
-    for (const Ligne& l : lignes) n.insert_or_assign(l.mot, l.niveau);
-    return n;
-}
+    explicit TableMots(std::size_t mots) {
+        std::size_t n = 1024;
+        while (n < 2 * mots) n *= 2;
+        cases_.assign(n, 0);
+        mots_.reserve(mots);
+        etats_.reserve(mots);
+    }
+
+    // The entry of a word, made when it is new.
+    std::uint32_t Entree(std::string_view mot) {
+        const std::size_t masque = cases_.size() - 1;
+        for (std::size_t i = Hache(mot) & masque;; i = (i + 1) & masque) {
+            const std::uint32_t e = cases_[i];
+            if (e == 0) {
+                mots_.push_back(mot);
+                etats_.emplace_back();
+                cases_[i] = static_cast<std::uint32_t>(mots_.size());
+                return cases_[i] - 1;
+            }
+            if (mots_[e - 1] == mot) return e - 1;
+        }
+    }
+    Etat& operator[](std::uint32_t entree) { return etats_[entree]; }
+
+private:
+    // FNV-1a: words are short, so a byte at a time is quick enough.
+    static std::uint64_t Hache(std::string_view mot) {
+        std::uint64_t h = 14695981039346656037ull;
+        for (const char c : mot) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+        return h ^ (h >> 29);
+    }
+
+    std::vector<std::uint32_t> cases_;  // 1 + the entry's index, 0 for a free place
+    std::vector<std::string_view> mots_;
+    std::vector<Etat> etats_;
+};
 
 }  // namespace
 
@@ -71,36 +109,41 @@ Fusion FusionnerDicos(const std::string* origine, std::string_view joueur, std::
     if (!Decouper(joueur, lignesJ, fautive)) return illisible(NomDico);
     if (!Decouper(defaut, lignesD, fautive)) return illisible("dictionnaire par défaut");
 
-    const Niveaux niveauxO = NiveauxDe(lignesO);
-    const Niveaux niveauxD = NiveauxDe(lignesD);
-    const auto niveau = [](const Niveaux& n, std::string_view mot) {
-        const auto it = n.find(mot);
-        return it == n.end() ? '\0' : it->second;
-    };
+    // For a word listed twice in a file, its last line's level counts, as a later line wins.
+    TableMots table(std::max({lignesO.size(), lignesJ.size(), lignesD.size()}) + 1024);
+    for (const Ligne& l : lignesO) table[table.Entree(l.mot)].origine = l.niveau;
+    std::vector<std::uint32_t> entreesD, entreesJ;
+    entreesD.reserve(lignesD.size());
+    entreesJ.reserve(lignesJ.size());
+    for (const Ligne& l : lignesD) {
+        entreesD.push_back(table.Entree(l.mot));
+        table[entreesD.back()].defaut = l.niveau;
+    }
+    for (const Ligne& l : lignesJ) {
+        entreesJ.push_back(table.Entree(l.mot));
+        table[entreesJ.back()].joueur = true;
+    }
 
     // The player's lines that add a word, or give it again with another level: theirs, at the
     // end, and they replace the new default's line of the same word.
     std::vector<std::string_view> ajouts;
-    std::unordered_set<std::string_view> remplaces, mots;
-    remplaces.reserve(lignesJ.size());
-    mots.reserve(lignesJ.size());
-    for (const Ligne& l : lignesJ) {
-        mots.insert(l.mot);
-        const char d = niveau(niveauxD, l.mot);
-        const bool garde = origine ? niveau(niveauxO, l.mot) != l.niveau && d != l.niveau : d == 0;
+    for (std::size_t i = 0; i < lignesJ.size(); ++i) {
+        TableMots::Etat& e = table[entreesJ[i]];
+        const char niveau = lignesJ[i].niveau;
+        const bool garde = origine ? e.origine != niveau && e.defaut != niveau : e.defaut == 0;
         if (garde) {
-            ajouts.push_back(l.texte);
-            remplaces.insert(l.mot);
+            ajouts.push_back(lignesJ[i].texte);
+            e.remplace = true;
         }
     }
     std::vector<std::string_view> gardes;
     gardes.reserve(lignesD.size());
-    for (const Ligne& l : lignesD) {
-        if (origine && niveauxO.count(l.mot) && !mots.count(l.mot)) {
+    for (std::size_t i = 0; i < lignesD.size(); ++i) {
+        const TableMots::Etat& e = table[entreesD[i]];
+        if (origine && e.origine != 0 && !e.joueur)
             ++f.retires;
-            continue;
-        }
-        if (!remplaces.count(l.mot)) gardes.push_back(l.texte);
+        else if (!e.remplace)
+            gardes.push_back(lignesD[i].texte);
     }
 
     // Past the limit the game reads no more: the new default gives way to the player.
