@@ -54,6 +54,8 @@ public:
         p_.setWorkingDirectory(dossier);
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        // No default dictionary to merge into the folder, unless the test names one.
+        env.remove(QStringLiteral("LEXOBA98_DICO_DEFAUT"));
         for (const QString& v : l.environnement)
             env.insert(v.section(QLatin1Char('='), 0, 0), v.section(QLatin1Char('='), 1));
         p_.setProcessEnvironment(env);
@@ -105,7 +107,8 @@ public:
     }
     // True when it ended by itself, with `code`.
     bool FinitAvec(int code) {
-        if (!p_.waitForFinished(Patience)) return false;
+        // waitForFinished is false for a process that has already ended.
+        if (p_.state() != QProcess::NotRunning && !p_.waitForFinished(Patience)) return false;
         return p_.exitStatus() == QProcess::NormalExit && p_.exitCode() == code;
     }
     QString Etat() const {
@@ -143,6 +146,16 @@ protected:
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
     static QString Pilote() { return QStringLiteral(LEXOBA_PILOTE); }
+    // Writes a file of the folder.
+    void Poser(const QString& nom, const QByteArray& octets) const {
+        QFile f(dossier.filePath(nom));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(octets);
+    }
+    QByteArray Lire(const QString& nom) const {
+        QFile f(dossier.filePath(nom));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
 };
 
 // The user "nobody", for what the system checks only for an ordinary user (root ignores
@@ -505,6 +518,117 @@ TEST_F(Processus, AffichagePerduApresUnChangementEnAttente) {
     EXPECT_FALSE(jeu.FinitAvec(0)) << jeu.Etat().toStdString();
     EXPECT_TRUE(jeu.Fini()) << jeu.Etat().toStdString();
     EXPECT_EQ(Lire(), Dico + "ZYTHUM;2\r\n");
+}
+
+// A start whose default dictionary is the file `defaut`, its error output read.
+Lancement AvecDefaut(const QString& defaut) {
+    Lancement l;
+    l.environnement = {QStringLiteral("LEXOBA98_DICO_DEFAUT=") + defaut};
+    l.erreurs = true;
+    return l;
+}
+
+// The player's folder is prepared at start under the game's own lock: while a game runs there,
+// a new copy started with a new default touches nothing and says so; once that game has ended,
+// the next start merges the new default with the player's words.
+TEST_F(Processus, FusionDuDicoSousLeVerrouDuJeu) {
+    QTemporaryDir ailleurs;
+    const QString defaut = ailleurs.filePath(QStringLiteral("DICO.TXT"));
+    {
+        QFile f(defaut);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("CHAT;1\r\nCHATS;1\r\nMAISON;1\r\nTRAIN;2\r\n");
+    }
+    Poser(QStringLiteral("DICO-DEFAUT.TXT"), Dico);
+    Poser(QStringLiteral("DICO.TXT"), Dico + "ORDI;2\r\n");
+
+    Jeu premier(dossier.path(), Pilote());
+    ASSERT_TRUE(premier.Attendre("pret")) << premier.Etat().toStdString();
+    Jeu second(dossier.path(), QStringLiteral(LEXOBA_JEU), AvecDefaut(defaut));
+    EXPECT_TRUE(second.FinitAvec(0)) << second.Etat().toStdString();
+    EXPECT_TRUE(second.Erreurs().contains(
+        " : DICO.TXT n'est pas touché ; la mise à jour du dictionnaire se fera au prochain "
+        "lancement."))
+        << second.Erreurs().toStdString();
+    EXPECT_EQ(Lire(), Dico + "ORDI;2\r\n");
+    EXPECT_EQ(Lire(QStringLiteral("DICO-DEFAUT.TXT")), Dico);
+    premier.Signal(SIGTERM);
+    EXPECT_TRUE(premier.FinitAvec(0)) << premier.Etat().toStdString();
+
+    Jeu apres(dossier.path(), Pilote(), AvecDefaut(defaut));
+    ASSERT_TRUE(apres.Attendre("pret")) << apres.Etat().toStdString();
+    EXPECT_EQ(Lire(), "CHAT;1\r\nCHATS;1\r\nMAISON;1\r\nTRAIN;2\r\nORDI;2\r\n");
+    EXPECT_EQ(Lire(QStringLiteral("DICO-PRECEDENT.TXT")), Dico + "ORDI;2\r\n");
+    apres.Signal(SIGTERM);
+    EXPECT_TRUE(apres.FinitAvec(0)) << apres.Etat().toStdString();
+    EXPECT_TRUE(apres.Erreurs().contains(
+        "lexoba98 : nouveau dictionnaire par défaut ; 1 mot(s) ajouté(s) et 0 retiré(s) par le "
+        "joueur gardés ; l'ancien fichier est DICO-PRECEDENT.TXT.\n"))
+        << apres.Erreurs().toStdString();
+}
+
+// Two starts at once on a large upgrade: one merges and plays, the other brings it to the
+// front and ends; DICO-PRECEDENT.TXT is the player's file from before, never a merge's result.
+TEST_F(Processus, DeuxLancementsEnsembleFusionnentUneFois) {
+    QTemporaryDir ailleurs;
+    const QString defaut = ailleurs.filePath(QStringLiteral("DICO.TXT"));
+    QByteArray grand;
+    for (int i = 1; i <= 30000; ++i) grand += "N" + QByteArray::number(i) + ";1\r\n";
+    {
+        QFile f(defaut);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(grand);
+    }
+    for (int tour = 1; tour <= 3; ++tour) {
+        SCOPED_TRACE("tour " + std::to_string(tour));
+        QFile::remove(dossier.filePath(QStringLiteral("DICO-PRECEDENT.TXT")));
+        Poser(QStringLiteral("DICO.TXT"), "CHAT;1\r\nORDI;2\r\n");
+        Poser(QStringLiteral("DICO-DEFAUT.TXT"), "CHAT;1\r\n");
+        auto a = std::make_unique<Jeu>(dossier.path(), Pilote(), AvecDefaut(defaut));
+        auto b = std::make_unique<Jeu>(dossier.path(), Pilote(), AvecDefaut(defaut));
+        bool pret = a->Attendre("pret");
+        if (!pret) {
+            std::swap(a, b);
+            pret = a->Attendre("pret");
+        }
+        ASSERT_TRUE(pret) << a->Etat().toStdString() << " / " << b->Etat().toStdString();
+        EXPECT_TRUE(b->FinitAvec(0)) << b->Etat().toStdString();
+        a->Signal(SIGTERM);
+        EXPECT_TRUE(a->FinitAvec(0)) << a->Etat().toStdString();
+        EXPECT_EQ(Lire(), grand + "ORDI;2\r\n");
+        EXPECT_EQ(Lire(QStringLiteral("DICO-PRECEDENT.TXT")), "CHAT;1\r\nORDI;2\r\n");
+    }
+}
+
+// A folder whose lock cannot be written (a read-only disk; root writes through permission
+// bits, so a real one): no wait, no loop, the game starts with the player's file as it is and
+// a French line says why the new default waits.
+TEST_F(Processus, SansVerrouLeJeuDemarreEtLeDit) {
+    const QString point = dossier.filePath(QStringLiteral("protege"));
+    const Tmpfs disque(point);
+    if (!disque.monte()) GTEST_SKIP() << "montage d'un tmpfs impossible ici";
+    const auto poser = [&point](const char* nom, const QByteArray& octets) {
+        QFile f(point + QLatin1Char('/') + QLatin1String(nom));
+        return f.open(QIODevice::WriteOnly) && f.write(octets) == octets.size();
+    };
+    const QByteArray joueur = Dico + "ORDI;2\r\n";
+    ASSERT_TRUE(poser("DICO.TXT", joueur) && poser("DICO-DEFAUT.TXT", Dico) &&
+                poser("nouveau", "CHAT;1\r\nCHATS;1\r\n"));
+    ASSERT_TRUE(disque.ProtegerEnEcriture());
+
+    Jeu jeu(point, Pilote(), AvecDefaut(point + QStringLiteral("/nouveau")));
+    ASSERT_TRUE(jeu.Attendre("pret")) << jeu.Etat().toStdString();
+    jeu.Signal(SIGTERM);
+    EXPECT_TRUE(jeu.FinitAvec(0)) << jeu.Etat().toStdString();
+    EXPECT_TRUE(jeu.Erreurs().contains(
+        "lexoba98 : le verrou du dossier " + QFile::encodeName(point) +
+        " ne peut pas être écrit (dossier protégé contre l'écriture, ou disque plein) : DICO.TXT "
+        "n'est pas mis à jour avec le nouveau dictionnaire par défaut ; la mise à jour se fera à "
+        "un prochain lancement.\n"))
+        << jeu.Erreurs().toStdString();
+    QFile f(point + QStringLiteral("/DICO.TXT"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), joueur);
 }
 
 }  // namespace

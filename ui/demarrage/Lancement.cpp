@@ -10,9 +10,10 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
 
-#include "dictionary/FichierDico.h"
 #include "ui/apparence/Apparence.h"
+#include "ui/demarrage/DicoDemarrage.h"
 #include "ui/demarrage/DossierJoueur.h"
 #include "ui/demarrage/PartieUnique.h"
 #include "ui/demarrage/SignauxArret.h"
@@ -65,6 +66,11 @@ int LancerLexoba(int& argc, char** argv,
     // One game per player folder: a second copy brings the first to the front and ends.
     PartieUnique unique(QDir::currentPath());
     const PartieUnique::Issue issue = unique.Prendre();
+    // The player's DICO.TXT made, or merged with a new default, under the game's own lock.
+    std::error_code ec;
+    std::filesystem::path dossier = std::filesystem::current_path(ec);
+    if (ec) dossier = ".";
+    PreparerDicoAuDemarrage(issue, dossier, CheminDicoDefaut(), debut);
     switch (issue) {
         case PartieUnique::Issue::DejaOuverte:
             return 0;
@@ -76,10 +82,6 @@ int LancerLexoba(int& argc, char** argv,
                               QDir::currentPath());
             return 1;
         case PartieUnique::Issue::Seule:
-            // Under the lock, no other game writes here: new files of saves that a killed game
-            // left behind can go.
-            SupprimerTemporairesAnciens("DICO.TXT", debut);
-            break;
         case PartieUnique::Issue::SansVerrou:
             break;
     }

@@ -1,0 +1,62 @@
+#include "ui/demarrage/DicoDemarrage.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "dictionary/FusionDico.h"
+
+#ifdef _WIN32
+#include <QCoreApplication>
+#endif
+
+namespace lexoba::ui {
+
+namespace {
+
+void Avis(const std::string& ligne) {
+    std::fputs(("lexoba98 : " + ligne + "\n").c_str(), stderr);
+    std::fflush(stderr);
+}
+
+}  // namespace
+
+std::filesystem::path CheminDicoDefaut() {
+#ifdef _WIN32
+    if (const wchar_t* v = ::_wgetenv(L"LEXOBA98_DICO_DEFAUT"); v && *v) return v;
+    return std::filesystem::path(QCoreApplication::applicationDirPath().toStdWString()) / NomDico;
+#else
+    if (const char* v = std::getenv("LEXOBA98_DICO_DEFAUT"); v && *v) return v;
+    return {};
+#endif
+}
+
+void PreparerDicoAuDemarrage(PartieUnique::Issue issue, const std::filesystem::path& dossier,
+                             const std::filesystem::path& defaut,
+                             std::filesystem::file_time_type debut) {
+    using Issue = PartieUnique::Issue;
+    if (issue == Issue::Seule) NettoyerDossierJoueur(dossier, debut);
+    if (defaut.empty() || DicoJoueurAJour(defaut, dossier)) return;
+    std::error_code ec;
+    const bool premier = !std::filesystem::exists(dossier / NomDico, ec);
+    switch (issue) {
+        case Issue::Seule:
+            break;
+        case Issue::DejaOuverte:
+        case Issue::Occupee:
+            Avis("une partie est ouverte dans " + dossier.string() +
+                 " : DICO.TXT n'est pas touché ; la mise à jour du dictionnaire se fera au "
+                 "prochain lancement.");
+            return;
+        case Issue::SansVerrou:
+            if (premier) break;
+            Avis("le verrou du dossier " + dossier.string() +
+                 " ne peut pas être écrit (dossier protégé contre l'écriture, ou disque plein) : "
+                 "DICO.TXT n'est pas mis à jour avec le nouveau dictionnaire par défaut ; la mise "
+                 "à jour se fera à un prochain lancement.");
+            return;
+    }
+    for (const std::string& ligne : PreparerDicoJoueur(defaut, dossier).avis) Avis(ligne);
+}
+
+}  // namespace lexoba::ui
