@@ -1,10 +1,9 @@
 # Installation of the game as a desktop application, and its Debian package (cpack -G DEB).
 #
 # The real executable goes to libexec; the name "lexoba98" on the PATH is a small launcher that
-# prepares the player's folder (the default dictionary is copied there the first time, and a newer
-# default is merged with the player's changes by dico-joueur, a POSIX sh and awk script beside the
-# executable) and starts the game in it, since the game reads and writes DICO.TXT in its working
-# directory.
+# makes the player's folder and starts the game in it, since the game reads and writes DICO.TXT
+# in its working directory, naming the installed default dictionary, which the game copies there
+# the first time and merges with the player's changes when a newer one ships.
 # Build the package with scripts/paquet.sh, which configures with CMAKE_INSTALL_PREFIX=/usr.
 include(GNUInstallDirs)
 
@@ -13,15 +12,11 @@ set(LEXOBA_PAQUET_SOURCE ${PROJECT_SOURCE_DIR}/packaging)
 set(LEXOBA_PAQUET_BINAIRE ${PROJECT_BINARY_DIR}/packaging)
 
 install(TARGETS lexoba98 RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/lexoba98)
-install(PROGRAMS ${LEXOBA_PAQUET_SOURCE}/dico-joueur.sh DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/lexoba98
-        RENAME dico-joueur)
 install(FILES ${PROJECT_SOURCE_DIR}/data/DICO.TXT DESTINATION ${CMAKE_INSTALL_DATADIR}/lexoba98)
 
-# The launcher knows the installed paths of the executable, of the default dictionary and of
-# the tool that prepares the player's copy.
+# The launcher knows the installed paths of the executable and of the default dictionary.
 set(LEXOBA_EXECUTABLE ${CMAKE_INSTALL_FULL_LIBEXECDIR}/lexoba98/lexoba98)
 set(LEXOBA_DICO_DEFAUT ${CMAKE_INSTALL_FULL_DATADIR}/lexoba98/DICO.TXT)
-set(LEXOBA_DICO_JOUEUR ${CMAKE_INSTALL_FULL_LIBEXECDIR}/lexoba98/dico-joueur)
 configure_file(${LEXOBA_PAQUET_SOURCE}/lexoba98.in ${LEXOBA_PAQUET_BINAIRE}/lexoba98 @ONLY)
 install(PROGRAMS ${LEXOBA_PAQUET_BINAIRE}/lexoba98 DESTINATION ${CMAKE_INSTALL_BINDIR})
 
@@ -73,8 +68,7 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Projet LEXOBA98 <lexoba98@localhost>")
 # Loaded at run time and invisible to it: Qt's French translations for the dialog buttons, and the
 # fonts that stand in for Times New Roman, Courier New and MS Sans Serif at the same metrics.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The launcher's dico-joueur needs awk (and cmp, cp, mv from essential packages).
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2 | fonts-liberation, qt6-translations-l10n, mawk | awk")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2 | fonts-liberation, qt6-translations-l10n")
 # Sound needs a PulseAudio server; the game is silent without one.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "pulseaudio | pipewire-pulse")
 include(CPack)

@@ -53,7 +53,6 @@ dpkg-deb --contents "$deb" | awk '{print $NF}' > "$tmp/contenu"
 attendus=(
   ./usr/bin/lexoba98
   ./usr/libexec/lexoba98/lexoba98
-  ./usr/libexec/lexoba98/dico-joueur
   ./usr/share/lexoba98/DICO.TXT
   ./usr/share/applications/io.github.lexoba98.Lexoba98.desktop
   ./usr/share/metainfo/io.github.lexoba98.Lexoba98.metainfo.xml
@@ -114,15 +113,12 @@ lanceur="$racine_paquet/usr/bin/lexoba98"
 if [ ! -x "$lanceur" ] || ! sh -n "$lanceur"; then echec "lanceur non exécutable ou mal formé"; fi
 grep -qF 'exec "/usr/libexec/lexoba98/lexoba98" "$@"' "$lanceur" || echec "chemin de l'exécutable dans le lanceur"
 grep -qF '"/usr/share/lexoba98/DICO.TXT"' "$lanceur" || echec "chemin du dictionnaire dans le lanceur"
-grep -qF '"/usr/libexec/lexoba98/dico-joueur"' "$lanceur" || echec "chemin de dico-joueur dans le lanceur"
-outil="$racine_paquet/usr/libexec/lexoba98/dico-joueur"
-if [ ! -x "$outil" ] || ! sh -n "$outil"; then echec "dico-joueur non exécutable ou mal formé"; fi
 
-# 4. The launcher, pointed at the extracted tree: the first start copies the default dictionary
-# into the player's folder, a later start keeps the player's copy, and a start after a new
-# default merges it with the player's words. The game is stopped after 15 seconds (room for the
-# merge of 88 000 words on a busy machine); a game that quits or crashes before that is a
-# failure.
+# 4. The launcher, pointed at the extracted tree, starts the game in the player's folder and names
+# the default dictionary to it: the game's first start copies the default there, a later start
+# keeps the player's copy, and a start after a new default merges it with the player's words
+# and says so on its standard error. The game is stopped after 15 seconds (room for a start on a
+# busy machine); a game that quits or crashes before that is a failure.
 sed "s#\"/usr/#\"$racine_paquet/usr/#g" "$lanceur" > "$tmp/lanceur"
 chmod +x "$tmp/lanceur"
 joueur="$tmp/joueur"
@@ -149,6 +145,8 @@ demarrer
 cmp -s "$dossier/DICO.TXT" "$tmp/dico-joueur" || echec "mise à jour : pas le nouveau défaut et le mot du joueur"
 cmp -s "$dossier/DICO-PRECEDENT.TXT" "$tmp/dico-avant" || echec "mise à jour : pas de copie de l'ancien fichier"
 cmp -s "$dossier/DICO-DEFAUT.TXT" "$racine/data/DICO.TXT" || echec "mise à jour : DICO-DEFAUT.TXT"
+grep -qF "lexoba98 : nouveau dictionnaire par défaut ; 1 mot(s) ajouté(s) et 0 retiré(s)" "$tmp/sortie" \
+  || echec "mise à jour : pas de ligne d'avis"
 
 if [ "$echecs" -ne 0 ]; then
   echo "Paquet : $echecs vérification(s) en échec." >&2
