@@ -41,7 +41,7 @@ version=$(sed -n 's/^project(lexoba98 VERSION \([0-9.]*\).*/\1/p' "$racine/CMake
 [ "$(champ Version)" = "$version" ] || echec "Version : $(champ Version), attendu $version"
 champ Maintainer | grep -q '^Projet LEXOBA98 <[^>]*@[^>]*>$' || echec "Maintainer : $(champ Maintainer)"
 depends=$(champ Depends)
-for d in 'fonts-liberation2 | fonts-liberation' qt6-translations-l10n 'mawk | awk' libc6 libstdc++6 \
+for d in 'fonts-liberation2 | fonts-liberation' qt6-translations-l10n libc6 libstdc++6 \
   libqt6core6 libqt6gui6 libqt6widgets6 libqt6multimedia6 libqt6svg6 libqt6network6; do
   # Each name as a whole item of the comma-separated list, with or without a version.
   printf '%s\n' "$depends" | tr ',' '\n' | sed 's/^ *//; s/ *(.*)//' | grep -qxF "$d" \
