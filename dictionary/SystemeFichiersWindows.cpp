@@ -200,6 +200,13 @@ bool MettreEnPlace(const std::wstring& nouveau, const std::filesystem::path& che
 
 }  // namespace
 
+bool EcritureAutorisee(const std::filesystem::path& chemin) {
+    std::error_code ec;
+    if (!std::filesystem::exists(chemin, ec)) return true;
+    int erreur = 0;
+    return EcritureAutorisee(chemin, erreur);
+}
+
 bool LireFichier(const std::filesystem::path& chemin, std::string& octets) {
     Fichier f(::CreateFileW(chemin.c_str(), GENERIC_READ,
                             FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,

@@ -4,12 +4,14 @@
 // words, failed writes on real full and read-only disks.
 
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/mount.h>
-#include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -141,8 +143,9 @@ class DossierJoueur : public ::testing::Test {
 protected:
     void SetUp() override {
         static std::atomic<int> compteur{0};
-        racine_ = fs::temp_directory_path() / ("lexoba_fusion_" + std::to_string(::getpid()) + "_" +
-                                               std::to_string(compteur++));
+        static const auto lancement = std::chrono::steady_clock::now().time_since_epoch().count();
+        racine_ = fs::temp_directory_path() /
+                  ("lexoba_fusion_" + std::to_string(lancement) + "_" + std::to_string(compteur++));
         fs::remove_all(racine_);
         fs::create_directories(racine_);
         v1_ = racine_ / "v1";
@@ -155,8 +158,11 @@ protected:
         j_ = racine_ / "lexoba98";
         fs::create_directories(j_);
     }
+    // Read-only files made writable first: Windows removes none.
     void TearDown() override {
         std::error_code ec;
+        for (const auto& e : fs::recursive_directory_iterator(racine_, ec))
+            fs::permissions(e.path(), fs::perms::owner_write, fs::perm_options::add, ec);
         fs::remove_all(racine_, ec);
     }
     // A folder made from V1 holding the player's file.
@@ -349,6 +355,7 @@ TEST_F(DossierJoueur, EcritureQuiEchoue) {
     EXPECT_EQ(PreparerDicoJoueur(v2_, j_).issue, Issue::Fusionne);
 }
 
+#ifndef _WIN32
 // A tmpfs mounted for the length of a test; monte() is false where mounting is not allowed.
 class Tmpfs {
 public:
@@ -397,6 +404,8 @@ TEST_F(DossierJoueur, DisquePleinOuProtege) {
     EXPECT_EQ(Octets(point / "DICO.TXT"), Joueur);
     EXPECT_EQ(NomsDans(point), DeuxFichiers);
 }
+
+#endif
 
 // What stopped writes left behind goes, older than the program's start; the rest stays.
 TEST_F(DossierJoueur, Nettoyage) {
