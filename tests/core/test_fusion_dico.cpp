@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "dictionary/FusionDico.h"
+#include "dictionary/SystemeFichiers.h"
 
 using namespace lexoba;
 namespace fs = std::filesystem;
@@ -221,6 +222,17 @@ TEST_F(DossierJoueur, MiseAJourPuisReprise) {
     EXPECT_EQ(r.issue, Issue::AJour);
     EXPECT_TRUE(r.avis.empty());
     EXPECT_EQ(Octets(j_ / "DICO.TXT"), Resultat);
+}
+
+// A DICO.TXT whose save in place was cut short (the start already rewritten, the whole new
+// content and its trailer after the old bytes): the merge reads the copy, as the game does, and
+// keeps it, clean, as DICO-PRECEDENT.TXT.
+TEST_F(DossierJoueur, SauvegardeEnPlaceInterrompue) {
+    const std::string ancien = Joueur.substr(0, Joueur.size() - 8) + "VIEUX;1\r\n";
+    Depuis(Joueur.substr(0, 10) + ancien.substr(10) + Joueur + QueueDeCopie(Joueur));
+    EXPECT_EQ(PreparerDicoJoueur(v2_, j_).issue, Issue::Fusionne);
+    EXPECT_EQ(Octets(j_ / "DICO.TXT"), Resultat);
+    EXPECT_EQ(Octets(j_ / "DICO-PRECEDENT.TXT"), Joueur);
 }
 
 // From a version that kept no origin: merged without removals; an untouched copy of the
