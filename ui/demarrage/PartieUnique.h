@@ -7,9 +7,8 @@
 
 namespace lexoba::ui {
 
-// The lock file of the player's folder, shared with the launcher (packaging/dico-joueur.sh),
-// which writes it in the same form: the holder's process id, program name and host name, one a
-// line.
+// The lock file of the player's folder (the former launcher's merge wrote it in the same form:
+// the holder's process id, program name and host name, one a line).
 inline constexpr const char* NomVerrou = ".lexoba98.verrou";
 
 // One game per player folder, so that two copies never write over each other's words. The game
