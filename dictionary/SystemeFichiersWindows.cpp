@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <string>
@@ -125,13 +126,23 @@ bool EcrireOctets(const Ecrivain& ecrire, HANDLE h, std::string_view octets) {
     return ecrire(h, octets);
 }
 
-bool AuDebutEtVide(HANDLE h) {
-    LARGE_INTEGER zero{};
-    return ::SetFilePointerEx(h, zero, nullptr, FILE_BEGIN) && ::SetEndOfFile(h);
+bool AllerA(HANDLE h, std::size_t position) {
+    LARGE_INTEGER p{};
+    p.QuadPart = static_cast<LONGLONG>(position);
+    return ::SetFilePointerEx(h, p, nullptr, FILE_BEGIN) != 0;
 }
 
-// Rewrites the file in place, for a folder that takes no new file; puts the old bytes back when
-// that fails part-way.
+// Cuts the file to `longueur` bytes.
+bool Couper(HANDLE h, std::size_t longueur) {
+    return AllerA(h, longueur) && ::SetEndOfFile(h) != 0;
+}
+
+// Rewrites the file in place, for a folder that takes no new file. The file never holds less
+// than one whole dictionary, whenever the program dies: the new content is first added as a
+// copy after the old one, behind Ctrl-Z bytes (so the old content still reads as it was) and
+// followed by its trailer (QueueDeCopie); then it is written at the start, and the file is cut
+// to its length. A read of a file cut short in the middle takes the copy (CopieRecuperee).
+// Puts the old bytes back when a step fails.
 Enregistrement EcrireEnPlace(const std::filesystem::path& chemin, std::string_view contenu,
                              const Ecrivain& ecrire) {
     Fichier f(::CreateFileW(chemin.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr,
@@ -139,16 +150,34 @@ Enregistrement EcrireEnPlace(const std::filesystem::path& chemin, std::string_vi
     if (!f.Ouvert()) return Echoue(DerniereErreur());
     std::string ancien;
     if (!LireTout(f.get(), ancien)) return Echoue(errno);
+    const std::size_t a = ancien.size();
+    const std::size_t n = contenu.size();
 
+    // The copy starts past the old content and past where the new one will be written.
+    std::string copie(std::max(a + 1, n) - a, '\x1A');
+    copie += contenu;
+    copie += QueueDeCopie(contenu);
     int erreur = 0;
-    bool ok = EtapeSysteme(AuDebutEtVide(f.get()), erreur);
+    bool ok = EtapeSysteme(AllerA(f.get(), a), erreur);
+    ok = ok && Etape(EcrireOctets(ecrire, f.get(), copie), erreur);
+    ok = ok && EtapeSysteme(::FlushFileBuffers(f.get()) != 0, erreur);
+    if (!ok) {
+        // The old bytes were not touched: cutting the copy off gives the old file back.
+        const bool remis = Couper(f.get(), a) && ::FlushFileBuffers(f.get()) != 0;
+        return {false, erreur, !remis};
+    }
+
+    ok = EtapeSysteme(AllerA(f.get(), 0), erreur);
     ok = ok && Etape(EcrireOctets(ecrire, f.get(), contenu), erreur);
+    ok = ok && EtapeSysteme(::FlushFileBuffers(f.get()) != 0, erreur);
+    ok = ok && EtapeSysteme(Couper(f.get(), n), erreur);
     ok = ok && EtapeSysteme(::FlushFileBuffers(f.get()) != 0, erreur);
     if (ok) return {};
 
-    // The old bytes were kept in memory: put them back so that the player's file stays whole.
-    const bool remis =
-        AuDebutEtVide(f.get()) && EcrireTout(f.get(), ancien) && ::FlushFileBuffers(f.get()) != 0;
+    // The old bytes were kept in memory and end before the copy: put them back, then cut the
+    // file to them.
+    const bool remis = AllerA(f.get(), 0) && EcrireTout(f.get(), ancien) && Couper(f.get(), a) &&
+                       ::FlushFileBuffers(f.get()) != 0;
     return {false, erreur, !remis};
 }
 
@@ -198,6 +227,15 @@ bool MettreEnPlace(const std::wstring& nouveau, const std::filesystem::path& che
     return false;
 }
 
+// The file a save replaces: the target of a symbolic link, so that the link stays and its
+// target gets the words.
+std::filesystem::path Cible(const std::filesystem::path& chemin) {
+    std::error_code ec;
+    if (!std::filesystem::is_symlink(chemin, ec)) return chemin;
+    std::filesystem::path cible = std::filesystem::canonical(chemin, ec);
+    return ec ? chemin : cible;
+}
+
 }  // namespace
 
 bool EcritureAutorisee(const std::filesystem::path& chemin) {
@@ -218,8 +256,8 @@ Enregistrement RemplacerFichier(const std::filesystem::path& nom, std::string_vi
                                 const Ecrivain& ecrire) {
     // Full paths: wine's ReplaceFileW refuses relative ones (ERROR_DIRECTORY).
     std::error_code ec;
-    std::filesystem::path chemin = std::filesystem::absolute(nom, ec);
-    if (ec) chemin = nom;
+    std::filesystem::path chemin = std::filesystem::absolute(Cible(nom), ec);
+    if (ec) chemin = Cible(nom);
     const DWORD attributs = ::GetFileAttributesW(chemin.c_str());
     const bool existe = attributs != INVALID_FILE_ATTRIBUTES;
     int erreur = 0;
@@ -248,8 +286,9 @@ Enregistrement RemplacerFichier(const std::filesystem::path& nom, std::string_vi
     return {};
 }
 
-void SupprimerTemporairesAnciens(const std::filesystem::path& chemin,
+void SupprimerTemporairesAnciens(const std::filesystem::path& fichier,
                                  std::filesystem::file_time_type avant) {
+    const std::filesystem::path chemin = Cible(fichier);
     std::filesystem::path dossier = chemin.parent_path();
     if (dossier.empty()) dossier = ".";
     const std::wstring prefixe = chemin.filename().native() + SuffixeTemporaire;
