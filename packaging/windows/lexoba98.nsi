@@ -4,7 +4,9 @@
 ; uninstaller touches.
 ; Defined by the script: VERSION, SOURCE (the portable folder), LISTE (the uninstaller's
 ; Delete lines), ICONE, SORTIE.
-Unicode true
+; A 64-bit installer, as the game is: it runs where the game runs, and under a wine without its
+; 32-bit part.
+Target amd64-unicode
 SetCompressor /SOLID lzma
 RequestExecutionLevel user
 
