@@ -4,7 +4,8 @@
 # installs the game with its installer (silent, /S) in a wine prefix of its own and starts the real
 # lexoba98.exe under wine on Xvfb with openbox: waits for its window "LEXOBA98", adds a word
 # through the editor (Ctrl+D), quits (Alt+Q, then the about box's OK), and checks that
-# %APPDATA%\LEXOBA98\DICO.TXT is the default dictionary plus that word, byte for byte.
+# %APPDATA%\LEXOBA98\DICO.TXT is the default dictionary plus that word, byte for byte; then
+# uninstalls it and checks that the player's folder stays.
 # Without the cross toolchain (no cached Qt for MinGW and no archive beside the project), says so
 # on one line and does nothing.
 set -euo pipefail
@@ -17,10 +18,16 @@ if [ ! -f "$qt_cache/qt-6.4.2-mingw-w64-x86_64/toolchain-mingw64.cmake" ] &&
 fi
 debut=$(date +%s)
 "$racine/scripts/windows.sh"
+# The virtual screen, its window manager and the robot that plays.
+manquants=()
 for p in xvfb openbox xdotool; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" ||
-    DEBIAN_FRONTEND=noninteractive apt-get install -y "$p" > /dev/null
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || manquants+=("$p")
 done
+if [ ${#manquants[@]} -gt 0 ]; then
+  sudo_cmd=()
+  if [ "$(id -u)" -ne 0 ]; then sudo_cmd=(sudo); fi
+  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y "${manquants[@]}" > /dev/null
+fi
 
 sortie="$racine/build/windows"
 export WINEPREFIX="$sortie/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
@@ -41,30 +48,38 @@ exclus+=":Boucles.LOrdinateurJoueSansLeJoueur"
 
 # 2. The installer, silent, then the real game on a virtual screen with a window manager.
 version=$(sed -n 's/^project(lexoba98 VERSION \([0-9.]*\).*/\1/p' "$racine/CMakeLists.txt")
-wine "$sortie/LEXOBA98-$version-setup.exe" /S
+# The installer is a 64-bit program, which wine runs without its 32-bit part; wine waits for it.
 profil="$WINEPREFIX/drive_c/users/$(whoami)"
-jeu="$profil/AppData/Local/Programs/LEXOBA98/lexoba98.exe"
-[ -f "$jeu" ] || { echo "l'installateur n'a pas installé $jeu" >&2; exit 1; }
-[ -f "$profil/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/LEXOBA98/LEXOBA98.lnk" ] ||
-  { echo "pas d'entrée dans le menu Démarrer" >&2; exit 1; }
+installation="$profil/AppData/Local/Programs/LEXOBA98"
+menu="$profil/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/LEXOBA98"
 dossier_joueur="$profil/AppData/Roaming/LEXOBA98"
-rm -rf "$dossier_joueur"
+rm -rf "$installation" "$menu" "$dossier_joueur"
+wine "$sortie/LEXOBA98-$version-setup.exe" /S
+jeu="$installation/lexoba98.exe"
+[ -f "$jeu" ] || { echo "l'installateur n'a pas installé $jeu" >&2; exit 1; }
+[ -f "$menu/LEXOBA98.lnk" ] || { echo "pas d'entrée dans le menu Démarrer" >&2; exit 1; }
 
 ecran=:$((90 + RANDOM % 100))
 Xvfb "$ecran" -screen 0 1024x768x24 -nolisten tcp > /dev/null 2>&1 &
 xvfb=$!
-trap 'kill $xvfb 2>/dev/null || true' EXIT
+openbox=
+jeu_pid=
+trap 'kill $xvfb $openbox $jeu_pid 2>/dev/null || true; wineserver -k 2>/dev/null || true' EXIT
 export DISPLAY=$ecran
 sleep 1
 openbox > /dev/null 2>&1 &
+openbox=$!
 sleep 1
 wine "$jeu" > "$sortie/jeu.log" 2>&1 &
 jeu_pid=$!
-attendre() {  # attendre TITRE: the id of the visible window of that exact title, within 90 s
+# attendre TITRE [ID]: the id of a visible window of that exact title, other than window ID,
+# within 90 s.
+attendre() {
   local id
   for _ in $(seq 180); do
-    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1) && [ -n "$id" ] &&
-      { echo "$id"; return 0; }
+    for id in $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null); do
+      [ "$id" != "${2:-}" ] && { echo "$id"; return 0; }
+    done
     sleep 0.5
   done
   echo "fenêtre « $1 » absente" >&2
@@ -72,13 +87,19 @@ attendre() {  # attendre TITRE: the id of the visible window of that exact title
 }
 fenetre=$(attendre LEXOBA98)
 sleep 2
+# The word, at the editor's level by default (Normal, 2), then its message (a box titled as the
+# game's window) closed with OK.
 mot=ZWIXOLE
 xdotool windowactivate --sync "$fenetre" key ctrl+d
 editeur=$(attendre "Ajout ou suppression d'un mot dans le dictionnaire...")
 sleep 1
 xdotool windowactivate --sync "$editeur" type --delay 50 "$mot"
 xdotool key Return
+message=$(attendre LEXOBA98 "$fenetre")
 sleep 1
+xdotool windowactivate --sync "$message" key Return
+sleep 1
+# Quitter (Alt+Q), then the about box's OK.
 xdotool windowactivate --sync "$fenetre" key alt+q
 apropos=$(attendre "A propos")
 sleep 1
@@ -89,10 +110,20 @@ if kill -0 $jeu_pid 2>/dev/null; then
   exit 1
 fi
 attendu=$(mktemp)
-{ cat "$racine/data/DICO.TXT"; printf '%s;1\r\n' "$mot"; } > "$attendu"
+{ cat "$racine/data/DICO.TXT"; printf '%s;2\r\n' "$mot"; } > "$attendu"
 if ! cmp "$attendu" "$dossier_joueur/DICO.TXT"; then
-  echo "DICO.TXT du joueur n'est pas le dictionnaire fourni suivi de « $mot;1 »" >&2
+  echo "DICO.TXT du joueur n'est pas le dictionnaire fourni suivi de « $mot;2 »" >&2
   exit 1
 fi
 rm -f "$attendu"
+
+# 3. The uninstaller (it runs a copy of itself from the temporary folder, so wait for its work):
+# the program and its Start-menu entry go, the player's folder stays as it was.
+cp "$dossier_joueur/DICO.TXT" "$sortie/DICO-avant-desinstallation.TXT"
+wine "$installation/Desinstaller.exe" /S
+for _ in $(seq 120); do [ -e "$installation" ] || break; sleep 0.5; done
+[ ! -e "$installation" ] || { echo "le désinstallateur a laissé $installation" >&2; exit 1; }
+[ ! -e "$menu" ] || { echo "le désinstallateur a laissé l'entrée du menu Démarrer" >&2; exit 1; }
+cmp "$sortie/DICO-avant-desinstallation.TXT" "$dossier_joueur/DICO.TXT" ||
+  { echo "le désinstallateur a touché au dictionnaire du joueur" >&2; exit 1; }
 echo "Étape Windows réussie en $(($(date +%s) - debut)) s : tests sous wine, installation, mot ajouté dans %APPDATA%\\LEXOBA98\\DICO.TXT."
