@@ -79,7 +79,7 @@ int LancerLexoba(int& argc, char** argv,
                           QStringLiteral("Le dossier du joueur est utilisé par un autre programme "
                                          "LEXOBA98 qui ne répond pas.\rFermez-le, puis relancez "
                                          "le jeu.\rDossier : ") +
-                              QDir::currentPath());
+                              QDir::toNativeSeparators(QDir::currentPath()));
             return 1;
         case PartieUnique::Issue::Seule:
         case PartieUnique::Issue::SansVerrou:
@@ -99,7 +99,7 @@ int LancerLexoba(int& argc, char** argv,
             "Le dictionnaire ne sera pas enregistré pendant cette partie : " + pourquoi +
                 ".\rUne autre partie pourrait utiliser le même dictionnaire : les mots ajoutés ou "
                 "supprimés seront perdus en quittant.\rDossier : " +
-                QDir::currentPath().toStdString(),
+                QDir::toNativeSeparators(QDir::currentPath()).toStdString(),
             "Le dictionnaire n'a pas été enregistré : " + pourquoi +
                 ".\rLes mots ajoutés ou supprimés pendant cette partie sont perdus.");
     }
