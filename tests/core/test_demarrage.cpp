@@ -387,7 +387,7 @@ TEST(GardeDico, EnregistrementAvantArretEssaieDeuxFois) {
     ASSERT_TRUE(partie.Demarrage());
     int appels = 0;
     int echecs = 1;
-    garde.Fichier().RemplacerEcrivain([&](int fd, std::string_view octets) {
+    garde.Fichier().RemplacerEcrivain([&](Descripteur fd, std::string_view octets) {
         if (appels++ < echecs) {
             errno = ENOSPC;
             return false;
