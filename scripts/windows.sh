@@ -16,6 +16,7 @@ jobs=$(nproc)
 export CCACHE_BASEDIR="$racine" CCACHE_NOHASHDIR=1
 sortie="$racine/build/windows"
 obj="$sortie/obj"
+mkdir -p "$sortie"
 
 # 1. Debian packages: the cross compiler, Qt's host tools (moc, rcc, uic), wine for the tests,
 # NSIS and zip for the packages, the French Qt translations and the Liberation fonts shipped.
