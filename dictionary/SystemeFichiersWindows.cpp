@@ -294,7 +294,7 @@ void SupprimerTemporairesAnciens(const std::filesystem::path& fichier,
     const std::wstring prefixe = chemin.filename().native() + SuffixeTemporaire;
     std::error_code ec;
     for (const auto& entree : std::filesystem::directory_iterator(dossier, ec)) {
-        const std::wstring& nom = entree.path().filename().native();
+        const std::wstring nom = entree.path().filename().native();
         if (nom.size() != prefixe.size() + LongueurAleatoire || nom.rfind(prefixe, 0) != 0)
             continue;
         std::error_code ecFichier;
