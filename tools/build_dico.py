@@ -26,7 +26,10 @@ Lemmas are taken in this order, as long as they fit:
   3. the others by how many lexicons attest them besides hunspell (wfrench,
      Lefff, each list showing one of their forms), then by the best rank of
      any of their spellings, the share of their forms wfrench holds, fewer
-     forms first; units made with an SI prefix that nothing attests never.
+     forms first, and the longer word first (where nothing tells two lemmas
+     apart, the long word is the one that scores; the alphabet cut them by
+     their initial); lemmas that hunspell alone holds come last; units made
+     with an SI prefix that nothing attests never.
 Words that the bag can never form are left out.
 
 Levels: a lemma is of level 1 when its own rank in the spoken list is below
@@ -224,8 +227,8 @@ class Selection:
         others = sorted((l for l in lemmas
                          if l.key not in self.ranks and not self.left_out_unit(l)),
                         key=lambda l: (-self.evidence(l), self.raw_rank(l),
-                                       -self.wfrench_share(l), len(self.words[l.key]), l.base,
-                                       l.key))
+                                       -self.wfrench_share(l), len(self.words[l.key]),
+                                       -len(l.base), l.base, l.key))
         self.chosen = set()
         taken = set()
         self.tiers = []

@@ -46,7 +46,7 @@ import statistics
 import subprocess
 import sys
 
-from dico_lexiques import (FLOOR_COMMON, FLOOR_COMMON_LONG, LONG, MIN_COMMON, MIN_COMMON_LONG,
+from dico_lexiques import (FLOOR_COMMON, FLOOR_COMMON_LEFFF, LONG, MIN_COMMON, MIN_COMMON_LONG,
                            Independent, Measures)
 from dico_sources import (DEFAULT_DIC, MAX_LEN, MIN_LEN, NPM_CHECK, NPM_SOURCES, ROOT, Sources,
                           conjugated_reading, fold, playable, read_bag, read_dico,
@@ -429,32 +429,48 @@ def readme_block(f, ctx):
 
 def independent_block(ind, m):
     """The second check's figures, in French."""
-    c = ind.cov
+    c, e = ind.cov, ind.lefff
+
+    def status(v):
+        whole = "atteint" if v["accepted"] >= MIN_COMMON * v["total"] else "NON ATTEINT"
+        long = "atteint" if v["long_ok"] >= MIN_COMMON_LONG * v["long_total"] else "NON ATTEINT"
+        return f"{100 * MIN_COMMON:g} % en tout : {whole} ; {100 * MIN_COMMON_LONG:g} % à " \
+               f"{LONG} lettres ou plus : {long}"
+
     names = ", ".join(f"`{n}`" for n in m.lexicons)
     lines = [
         "",
-        f"Formes que tiennent tous les lexiques indépendants ({names}, et pour les lemmes, "
-        f"Lefff), de 3 à 15 lettres que le sac peut former et que la règle permet : "
-        f"{fr(c['total'])} ; acceptées par longueur et par sorte. Objectifs : au moins "
-        f"{100 * MIN_COMMON:g} % en tout et {100 * MIN_COMMON_LONG:g} % à {LONG} lettres ou plus "
-        f"({'atteints' if c['accepted'] >= MIN_COMMON * c['total'] and c['long_ok'] >= MIN_COMMON_LONG * c['long_total'] else 'NON ATTEINTS'}) ; "
-        f"la vérification échoue sous {100 * FLOOR_COMMON:g} % et {100 * FLOOR_COMMON_LONG:g} %.",
+        f"Formes que tiennent les quatre lexiques indépendants ({names}), de 3 à 15 lettres que "
+        f"le sac peut former et que la règle permet : {fr(c['total'])} ; acceptées par longueur "
+        f"et par sorte, et les mêmes parts pour les formes des trois premiers dont Lefff tient "
+        f"le lemme (ses noms et ses verbes : {fr(e['total'])} formes). Objectifs, "
+        f"pour les quatre lexiques, {status(c)} ; pour Lefff, {status(e)}. La vérification "
+        f"échoue sous {100 * FLOOR_COMMON[0]:g} % en tout et {100 * FLOOR_COMMON[1]:g} % à "
+        f"{LONG} lettres ou plus (quatre lexiques), sous {100 * FLOOR_COMMON_LEFFF[0]:g} % "
+        f"et {100 * FLOOR_COMMON_LEFFF[1]:g} % (Lefff) : ce sont des garde-fous, les "
+        f"objectifs ne sont pas atteints (voir « Couverture » plus haut).",
         "",
-        "| Longueur | Acceptées |",
-        "|----------|----------:|",
+        "| Longueur | Quatre lexiques | Lefff |",
+        "|----------|----------:|------:|",
     ]
-    lines += [f"| {n if n < 13 else '13 et plus'} | {fr(a)} sur {fr(b)} ({pct(a, b)}) |"
+    lines += [f"| {n if n < 13 else '13 et plus'} | {fr(a)} sur {fr(b)} ({pct(a, b)}) | "
+              f"{fr(e['by_len'][n][0])} sur {fr(e['by_len'][n][1])} ({pct(*e['by_len'][n])}) |"
               for n, (a, b) in c["by_len"].items()]
     lines += [f"| {LONG} et plus | {fr(c['long_ok'])} sur {fr(c['long_total'])} "
-              f"({pct(c['long_ok'], c['long_total'])}) |",
+              f"({pct(c['long_ok'], c['long_total'])}) | {fr(e['long_ok'])} sur "
+              f"{fr(e['long_total'])} ({pct(e['long_ok'], e['long_total'])}) |",
               f"| Toutes | {fr(c['accepted'])} sur {fr(c['total'])} "
-              f"({pct(c['accepted'], c['total'])}) |",
-              "", "| Sorte | Acceptées |", "|-------|----------:|"]
-    lines += [f"| {k} | {fr(a)} sur {fr(b)} ({pct(a, b)}) |" for k, (a, b) in c["by_kind"].items()]
+              f"({pct(c['accepted'], c['total'])}) | {fr(e['accepted'])} sur {fr(e['total'])} "
+              f"({pct(e['accepted'], e['total'])}) |",
+              "", "| Sorte | Quatre lexiques | Lefff |", "|-------|----------:|------:|"]
+    lines += [f"| {k} | {fr(a)} sur {fr(b)} ({pct(a, b)}) | "
+              + (f"{fr(e['by_kind'][k][0])} sur {fr(e['by_kind'][k][1])} "
+                 f"({pct(*e['by_kind'][k])}) |" if k in e["by_kind"] else "- |")
+              for k, (a, b) in c["by_kind"].items()]
     w = ind.wide
     lines += [
         "",
-        f"Sans Lefff (les trois listes seules, adjectifs et adverbes compris) : "
+        f"Les trois premiers lexiques seuls (adjectifs et adverbes compris) : "
         f"{fr(w['accepted'])} sur {fr(w['total'])} ({pct(w['accepted'], w['total'])}), "
         f"{LONG} lettres ou plus {fr(w['long_ok'])} sur {fr(w['long_total'])} "
         f"({pct(w['long_ok'], w['long_total'])}).",

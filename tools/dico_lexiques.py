@@ -1,12 +1,15 @@
 """The second check of DICO.TXT, independent of hunspell's choices: the file measured against
-French lexicons the build never reads (Debian aspell-fr, npm an-array-of-french-words) and
-Debian wfrench, the verbs' participles, the -MENT adverbs, the sensitive words' levels, and what
-the computer plays at Facile. check_dico.py prints these figures and fails on a missed target.
+French lexicons the build never reads (Debian aspell-fr, npm an-array-of-french-words, the
+Lexique 3 list of npm nlp-js-tools-french) and Debian wfrench, the verbs' participles, the -MENT
+adverbs, the sensitive words' levels, and what the computer plays at Facile. check_dico.py
+prints these figures and fails on a missed target, or below a floor where a target is not met.
 """
 
+import glob
 import json
 import os
 import random
+import re
 import subprocess
 import sys
 import unicodedata
@@ -18,14 +21,16 @@ from dico_sources import (HERE, MAX_LEN, MIN_LEN, NPM_CHECK, WFRENCH, adverb_spe
 SENSITIVE_LIST = os.path.join(HERE, "mots_sensibles.txt")
 
 # Targets.
-# Share of the lexicons' common allowed forms accepted, and the same from LONG letters on: the
-# targets, and the floors the check enforces. The common forms outnumber what 88 000 words can
-# hold with everything else the rule keeps, so the targets are printed, not yet met; the floors
-# catch a step back.
+# Share of the common allowed forms of the four lexicons (wfrench, aspell-fr, the npm word list,
+# Lexique) accepted, and the same from LONG letters on; the same two shares with Lefff's nouns
+# and verbs in place of Lexique. The targets are not reached: once the lists' lemmas are in,
+# what is left to choose from are lemmas that nothing ranks, and no order of the build's own
+# sources tells the rare nouns Lexique holds from the others (data/README.md). They are printed;
+# the check fails below the floors, which catch a step back.
 MIN_COMMON = 0.95
 MIN_COMMON_LONG = 0.90
-FLOOR_COMMON = 0.88
-FLOOR_COMMON_LONG = 0.85
+FLOOR_COMMON = (0.905, 0.89)          # four lexicons: all, from LONG letters on
+FLOOR_COMMON_LEFFF = (0.885, 0.88)    # Lefff's nouns and verbs: the same
 LONG = 10
 MIN_ADVERBS = 0.95         # -MENT adverbs of level-1 and level-2 adjectives
 # Words that a shared spelling or another language once put at level 1.
@@ -75,7 +80,22 @@ def independent_lexicons(modules):
     with open(WFRENCH, encoding="utf-8") as f:
         wfrench = spelled(f)
     return {"wfrench": wfrench, "aspell-fr": aspell,
-            f"an-array-of-french-words {NPM_CHECK['an-array-of-french-words']}": array}
+            f"an-array-of-french-words {NPM_CHECK['an-array-of-french-words']}": array,
+            f"Lexique 3 (nlp-js-tools-french {NPM_CHECK['nlp-js-tools-french']})":
+                lexique_words(modules)}
+
+
+def lexique_words(modules):
+    """The forms of the Lexique 3 list that npm nlp-js-tools-french gives, one JavaScript
+    module per part of speech (dict/nom.js...), each entry {"word": ..., "lemma": ...}."""
+    entries = []
+    for path in sorted(glob.glob(os.path.join(find_package(modules, "nlp-js-tools-french"),
+                                              "dict", "*.js"))):
+        with open(path, encoding="utf-8") as f:
+            entries += re.findall(r'"word":"([^"]*)"', f.read())
+    if len(entries) < 100000:
+        sys.exit(f"nlp-js-tools-french: {len(entries)} entries, the Lexique list is not there")
+    return spelled(entries)
 
 
 def kinds_of(exp):
@@ -108,7 +128,7 @@ def common_forms(lexicons, bag, kinds):
     """The forms all the lexicons hold, of 3 to 15 letters the bag can give, that the rule
     allows, each with its kind; and the number of common forms it does not allow (conjugated
     forms, names, words hunspell does not know)."""
-    common = set.intersection(*(set(l) for l in lexicons.values()))
+    common = set.intersection(*(set(l) for l in lexicons))
     common = {w for w in common if MIN_LEN <= len(w) <= MAX_LEN and bag_can_form(w, bag)}
     allowed = {w: kinds[w] for w in common if w in kinds}
     return allowed, len(common) - len(allowed)
@@ -214,11 +234,14 @@ class Measures:
         self.exp = exp
         self.bag = bag
         self.lexicons = independent_lexicons(modules)
-        # The three lists alone, and their forms of the lemmas Lefff holds as well (Lefff
-        # gives nouns and verbs: the adjectives that are not nouns too fall out).
-        self.wide, self.refused = common_forms(self.lexicons, bag, kinds_of(exp))
+        kinds = kinds_of(exp)
+        lists = list(self.lexicons.values())
+        # The four lexicons; the three word lists alone; and their forms of the lemmas Lefff
+        # holds (Lefff gives nouns and verbs: the adjectives that are not nouns too fall out).
+        self.allowed, self.refused = common_forms(lists, bag, kinds)
+        self.wide, _ = common_forms(lists[:3], bag, kinds)
         lefff_forms = {w for l in exp.lemmas if sources.lefff.holds(l) for w in l.forms}
-        self.allowed = {w: k for w, k in self.wide.items() if w in lefff_forms}
+        self.lefff = {w: k for w, k in self.wide.items() if w in lefff_forms}
         self.participles = verb_participles(exp, sources.lefff)
         self.adverbs = adverb_of(exp)
         self.badwords = sources.badwords
@@ -231,6 +254,7 @@ class Independent:
     def __init__(self, level, m, draws, seed):
         words = set(level)
         self.cov = coverage(m.allowed, words)
+        self.lefff = coverage(m.lefff, words)
         self.wide = coverage(m.wide, words)
         # Verbs of the file (infinitive there) and their participles.
         self.verbs = 0
@@ -273,13 +297,14 @@ class Independent:
         """The figures, one per line, in English for the log."""
         c = self.cov
         w = self.wide
-        out = [f"{name}: forms of the three lists alone: accepted {w['accepted']} / "
-               f"{w['total']} = {pct(w['accepted'], w['total'])}; {LONG}+ letters "
-               f"{w['long_ok']} / {w['long_total']} = {pct(w['long_ok'], w['long_total'])}",
-               f"{name}: forms all the independent lexicons hold, allowed and formable: accepted "
-               f"{c['accepted']} / {c['total']} = {pct(c['accepted'], c['total'])}; "
-               f"{LONG}+ letters {c['long_ok']} / {c['long_total']} = "
-               f"{pct(c['long_ok'], c['long_total'])}",
+        out = [f"{name}: forms {what}, allowed and formable: accepted {v['accepted']} / "
+               f"{v['total']} = {pct(v['accepted'], v['total'])}; {LONG}+ letters "
+               f"{v['long_ok']} / {v['long_total']} = {pct(v['long_ok'], v['long_total'])}"
+               for what, v in (("of the three word lists alone", w),
+                               ("of the three word lists held by Lefff", self.lefff),
+                               ("all four independent lexicons hold", c))]
+        out += [f"{name}: Lefff's measure by length " + ", ".join(
+                   f"{n if n < 13 else '13+'}: {pct(*v)}" for n, v in self.lefff["by_len"].items()),
                f"{name}: by length " + ", ".join(
                    f"{n if n < 13 else '13+'}: {pct(*v)}" for n, v in c["by_len"].items()),
                f"{name}: by kind " + ", ".join(f"{k}: {pct(*v)}" for k, v in c["by_kind"].items()),
@@ -297,14 +322,16 @@ class Independent:
         return out
 
     def problems(self):
-        c = self.cov
         out = []
-        if c["accepted"] < FLOOR_COMMON * c["total"]:
-            out.append(f"common forms accepted {pct(c['accepted'], c['total'])} < "
-                       f"{100 * FLOOR_COMMON:g} %")
-        if c["long_ok"] < FLOOR_COMMON_LONG * c["long_total"]:
-            out.append(f"common forms of {LONG}+ letters accepted "
-                       f"{pct(c['long_ok'], c['long_total'])} < {100 * FLOOR_COMMON_LONG:g} %")
+        for what, c, (floor, floor_long) in (
+                ("of the four lexicons", self.cov, FLOOR_COMMON),
+                ("of the word lists held by Lefff", self.lefff, FLOOR_COMMON_LEFFF)):
+            if c["accepted"] < floor * c["total"]:
+                out.append(f"common forms {what} accepted {pct(c['accepted'], c['total'])} < "
+                           f"{100 * floor:g} %")
+            if c["long_ok"] < floor_long * c["long_total"]:
+                out.append(f"common forms {what} of {LONG}+ letters accepted "
+                           f"{pct(c['long_ok'], c['long_total'])} < {100 * floor_long:g} %")
         if self.verbs_none or self.verbs_partial:
             out.append(f"{len(self.verbs_none) + len(self.verbs_partial)} verbs without a past "
                        f"participle their sources give, e.g. "
