@@ -104,8 +104,8 @@ Resume Resumer(std::vector<double> v) {
 }
 
 // The window as the program shows it, with the moments the measures need: the start-up steps
-// done (the greeting is asked for), each change the game reports, and the draw's wait, which
-// can be turned into a busy loop.
+// done (the greeting is asked for), each change and event the game reports, and the draw's wait,
+// which can be turned into a busy loop.
 class FenetreMesure : public TPrincipale {
 public:
     using TPrincipale::TPrincipale;
@@ -128,6 +128,10 @@ public:
     }
     void EtatChange() override {
         TPrincipale::EtatChange();
+        if (surChangement) surChangement();
+    }
+    void Signaler(const lexoba::Evenement& evenement) override {
+        TPrincipale::Signaler(evenement);
         if (surChangement) surChangement();
     }
 

@@ -69,6 +69,15 @@ struct Texte {
     }
     // The controls that change with it say so themselves.
     std::string operator()(const ev::PhaseChangee&) const { return {}; }
+    // What only the window shows says nothing.
+    std::string operator()(const ev::PlateauEfface&) const { return {}; }
+    std::string operator()(const ev::LettresTirees&) const { return {}; }
+    std::string operator()(const ev::NouvellePartie&) const { return {}; }
+    std::string operator()(const ev::Joueurs&) const { return {}; }
+    std::string operator()(const ev::Secondes&) const { return {}; }
+    std::string operator()(const ev::NiveauChange&) const { return {}; }
+    std::string operator()(const ev::SonChange&) const { return {}; }
+    std::string operator()(const ev::DureeChangee&) const { return {}; }
 };
 
 }  // namespace
@@ -107,6 +116,14 @@ std::string TexteTempsEtScores(const EtatPartie& e) {
     if (tour || p == Phase::Tirage || p == Phase::EntreDeuxTours)
         t += ". Au tour de " + Utf8(e.JoueurActif);
     return t + ". " + e.LabNiveau;
+}
+
+std::string TexteNiveau(const EtatPartie& e) { return e.LabNiveau; }
+
+std::string TexteSon(const EtatPartie& e) { return e.BtSonVisible ? "Son mis" : "Son coupé"; }
+
+std::string NomTotal(int joueur, const std::string& nom) {
+    return nom.empty() ? "Total du joueur " + std::to_string(joueur) : "Total de " + Utf8(nom);
 }
 
 std::string TexteDuree(const EtatPartie& e) {

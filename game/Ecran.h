@@ -57,9 +57,11 @@ public:
     virtual void MontrerMotOrdy(const std::function<bool()>& assez) = 0;
     // The busy (hourglass) or the default cursor for the whole application.
     virtual void Curseur(bool sablier) = 0;
-    // What the window shows has changed: controls, captions, timers.
+    // The enabled controls or the running timers may have changed; every other thing the window
+    // shows comes as an event.
     virtual void EtatChange() = 0;
-    // Something happened, told once the state shows it (after its EtatChange).
+    // Something happened, told once the state shows it (after its EtatChange): the window
+    // shows what the event changed, and a screen reader says its text.
     virtual void Signaler(const Evenement& evenement) = 0;
 };
 

@@ -87,6 +87,35 @@ struct PhaseChangee {
     Phase phase;
 };
 
+// What the window shows that no event above tells; a screen reader hears none of these.
+// The board, the composition and the grid were cleared for a new turn (SUPER BONUS too).
+struct PlateauEfface {};
+// Fifteen new letters lie on the board, each hidden until it is revealed.
+struct LettresTirees {};
+// A new game: the review is cleared.
+struct NouvellePartie {};
+// What changed about the players: a name (and so the name of its total), the player whose turn
+// it is, a total.
+struct Joueurs {
+    bool nom1;
+    bool nom2;
+    bool actif;
+    bool total1;
+    bool total2;
+};
+// The countdown shows these seconds, and the hourglass this frame of a turn of `duree` seconds.
+struct Secondes {
+    int secondes;
+    int image;
+    int duree;
+};
+// The level, the sound switch, or the turn length on the track bar changed.
+struct NiveauChange {};
+struct SonChange {};
+struct DureeChangee {
+    int duree;
+};
+
 }  // namespace lexoba::ev
 
 namespace lexoba {
@@ -97,6 +126,8 @@ constexpr bool SecondesAnnoncees(int s) { return s == 30 || s == 10 || (s >= 1 &
 using Evenement =
     std::variant<ev::LettreRevelee, ev::LettrePrise, ev::LettreRendue, ev::LettreAbsente,
                  ev::MotAccepte, ev::MotRefuse, ev::MotRepris, ev::TempsRestant, ev::ScoreTour,
-                 ev::MotOrdy, ev::Totaux, ev::FinPartie, ev::BilanPret, ev::PhaseChangee>;
+                 ev::MotOrdy, ev::Totaux, ev::FinPartie, ev::BilanPret, ev::PhaseChangee,
+                 ev::PlateauEfface, ev::LettresTirees, ev::NouvellePartie, ev::Joueurs,
+                 ev::Secondes, ev::NiveauChange, ev::SonChange, ev::DureeChangee>;
 
 }  // namespace lexoba

@@ -63,7 +63,6 @@ void Partie::OrdyJoue() {
                 e_.LettresLibres[k] = false;
                 e_.LettreVisible[k] = false;
             }
-            Changement();
             Signaler(ev::MotOrdy{coup.mot});
             // The word stays in view before it goes into the grid, so that the player can follow
             // the move. The countdown runs meanwhile; the pause ends when it reaches 0, so that

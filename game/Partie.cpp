@@ -18,7 +18,6 @@ bool Partie::Demarrage() {
     e_.PauseChrono = false;
     ecran_.Curseur(false);
     if (e_.BtSonVisible) ecran_.JouerSon("BONJOUR", true);
-    Changement();
     return true;
 }
 
@@ -47,7 +46,7 @@ void Partie::Reinitialisation() {
     }
     e_.LabSuper = false;
     e_.TempsRestant = e_.TempsReflexion;
-    Changement();
+    Signaler(ev::PlateauEfface{});
 }
 
 void Partie::ChangerPhase(Phase p) {
@@ -65,6 +64,7 @@ Phase Partie::PhaseScore() const {
 void Partie::BtNouvelleClick() {
     if (!e_.Actives().Panel) return;
     Reinitialisation();
+    const bool totaux[] = {e_.TotalJoueur1 != 0, e_.TotalJoueur2 != 0};
     e_.TotalJoueur1 = 0;
     e_.TotalJoueur2 = 0;
     e_.Bilan = BilanTour{};
@@ -78,12 +78,18 @@ void Partie::BtNouvelleClick() {
         Changement();
     else
         ChangerPhase(Phase::NouvellePartie);
+    Signaler(ev::NouvellePartie{});
+    Signaler(ev::Joueurs{false, false, false, totaux[0], totaux[1]});
+    Signaler(ev::Secondes{0, e_.ImageSablier, e_.TempsReflexion});
 
     const ChoixJoueurs choix = ecran_.SaisirNoms();
     if (choix.statistiquesAZero) {
         e_.PartiesGagneesJ1 = 0;
         e_.PartiesGagneesJ2 = 0;
     }
+    const ev::Joueurs noms{choix.ok && choix.nom1 != e_.NomJoueur1,
+                           choix.ok && choix.nom2 != e_.NomJoueur2, false, false, false};
+    const std::string actif = e_.JoueurActif;
     if (choix.ok) {
         e_.NomJoueur1 = choix.nom1;
         e_.NomJoueur2 = choix.nom2;
@@ -92,6 +98,7 @@ void Partie::BtNouvelleClick() {
     e_.NumJoueurActif = 1;
     e_.JoueurActif = e_.NomJoueur1;
     ChangerPhase(Phase::NouvellePartie);
+    Signaler(ev::Joueurs{noms.nom1, noms.nom2, e_.JoueurActif != actif, false, false});
 
     const unsigned long tour = tour_;
     ecran_.Message(Utf8DepuisWindows1252(e_.NomJoueur1) + ", préparez-vous puis cliquez sur OK !");
@@ -116,7 +123,7 @@ void Partie::ChangeNiveau(const NiveauJeu& n) {
     e_.Niveau = n.niveau;
     e_.LimiteLongueur = n.limite;
     e_.LabNiveau = n.libelle;
-    Changement();
+    Signaler(ev::NiveauChange{});
 }
 
 void Partie::BtFacileClick() { ChangeNiveau(NiveauxJeu[0]); }
@@ -154,6 +161,7 @@ void Partie::Tirage() {
     const unsigned long tour = tour_;
     e_.TopAffichage = false;
     Changement();
+    Signaler(ev::LettresTirees{});
     for (int i = 1; i <= NbLettres; ++i) {
         while (!e_.TopAffichage) {
             ecran_.AttendreMessages();
@@ -161,7 +169,6 @@ void Partie::Tirage() {
         }
         e_.TopAffichage = false;
         e_.LettreVisible[i] = true;
-        Changement();
         Signaler(ev::LettreRevelee{i, e_.Lettres[i][0], e_.BtSonVisible});
         if (e_.BtSonVisible) {
             LectLettre(i);
@@ -184,7 +191,6 @@ void Partie::LettreClick(int i) {
     if (!e_.Actives().PanelTirage || i < 1 || i > NbLettres || !e_.LettreVisible[i]) return;
     e_.LabComposition += e_.Lettres[i];
     e_.LettreVisible[i] = false;
-    Changement();
     Signaler(ev::LettrePrise{i, e_.Lettres[i][0], e_.LabComposition});
 }
 
@@ -211,7 +217,6 @@ int Partie::RendreDerniere() {
         }
     }
     e_.LabComposition.pop_back();
-    Changement();
     return position;
 }
 
@@ -225,7 +230,6 @@ void Partie::LabMotDblClick(int k) {
     e_.LabComposition = mot;
     e_.LabMot[k].clear();
     e_.LabBonus[k] = false;
-    Changement();
     if (!mot.empty()) Signaler(ev::MotRepris{mot, k});
 }
 
@@ -237,7 +241,6 @@ int Partie::MettreEnGrille() {
             e_.LabMot[k] = e_.LabComposition;
             e_.LabComposition.clear();
             e_.LabBonus[k] = AvecBonus(e_.LabMot[k].size());
-            Changement();
             return k;
         }
     }
@@ -263,7 +266,6 @@ void Partie::AccepterMot() {
     // A turn ended inside the message of a full grid leaves the cleared board as it is.
     if (tour != tour_) return;
     e_.LabSuper = SuperBonus(NbLettresRestantes());
-    Changement();
     if (k == 0)
         Signaler(ev::MotRefuse{mot, ev::Refus::GrillePleine});
     else
@@ -309,7 +311,6 @@ void Partie::Valider() {
         e_.PauseChrono = false;
     }
     ecran_.Curseur(false);
-    Changement();
 }
 
 void Partie::Refuser(const std::string& mot) {
@@ -331,6 +332,8 @@ void Partie::AffScores() {
     e_.Bilan = std::move(bilan);
     // The turn passes from player 1 to player 2 when there is one, and back; the end of the game
     // is checked after player 2's turn, or after every turn of a player alone.
+    const std::string actif = e_.JoueurActif;
+    const int credite = e_.NumJoueurActif;
     bool verifierFin = true;
     if (e_.NumJoueurActif == 1) {
         e_.TotalJoueur1 += s;
@@ -344,7 +347,8 @@ void Partie::AffScores() {
         e_.NumJoueurActif = 1;
         e_.JoueurActif = e_.NomJoueur1;
     }
-    Changement();
+    Signaler(ev::Joueurs{false, false, e_.JoueurActif != actif, credite == 1 && s != 0,
+                         credite == 2 && s != 0});
     Signaler(ev::BilanPret{});
     const bool finie = verifierFin && PointsAtteints();
     Signaler(ev::Totaux{e_.NomJoueur1, e_.TotalJoueur1, e_.NomJoueur2, e_.TotalJoueur2,
@@ -441,6 +445,7 @@ void Partie::TempoTimer() {
     e_.LabTempo = std::to_string(e_.TempsRestant);
     if (e_.TempsRestant <= 0) {
         ChangerPhase(PhaseScore());
+        Signaler(ev::Secondes{0, e_.ImageSablier, e_.TempsReflexion});
         AffScores();
         return;
     }
@@ -448,6 +453,7 @@ void Partie::TempoTimer() {
     const int montre = e_.TempsRestant;
     if (!e_.PauseChrono) --e_.TempsRestant;
     Changement();
+    Signaler(ev::Secondes{montre, f, e_.TempsReflexion});
     if (e_.LabTempo != avant && SecondesAnnoncees(montre)) Signaler(ev::TempsRestant{montre});
 }
 
@@ -464,13 +470,14 @@ void Partie::ArreterDecompte() {
     e_.TempsRestant = 0;
     e_.LabTempo = "0";
     ChangerPhase(PhaseScore());
+    Signaler(ev::Secondes{0, e_.ImageSablier, e_.TempsReflexion});
     AffScores();
 }
 
 void Partie::DureeReflexionChange(int position) {
     if (!e_.Actives().DureeReflexion) return;
     e_.DureeReflexion = PositionArrondie(position);
-    Changement();
+    Signaler(ev::DureeChangee{e_.DureeReflexion});
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -479,13 +486,13 @@ void Partie::DureeReflexionChange(int position) {
 void Partie::BtSonClick() {
     if (!e_.Actives().Panel || !e_.BtSonVisible) return;
     e_.BtSonVisible = false;
-    Changement();
+    Signaler(ev::SonChange{});
 }
 
 void Partie::BtPasSonClick() {
     if (!e_.Actives().Panel || e_.BtSonVisible) return;
     e_.BtSonVisible = true;
-    Changement();
+    Signaler(ev::SonChange{});
 }
 
 void Partie::LectLettre(int i) {

@@ -155,3 +155,38 @@ TEST(FinDePartie, StatistiquesAvecLesNomsAffiches) {
               "Nombre de parties jouées: 3\r\rParties gagnées par ALICE: 2\r\r"
               "Parties gagnées par ÉLODIE: 1");
 }
+
+// The countdown tells the window each figure it shows, the seconds as a number: at a new game,
+// at each tick, and when the hourglass stops the turn.
+TEST(CompteARebours, ChaqueTopDitSesSecondesEnNombre) {
+    auto secondes = [](const Jeu& j) {
+        std::vector<std::array<int, 3>> s;
+        for (const auto& ev : j.ecran.evenements)
+            if (const auto* x = std::get_if<ev::Secondes>(&ev))
+                s.push_back({x->secondes, x->image, x->duree});
+        return s;
+    };
+    Jeu j;
+    j.partie.DureeReflexionChange(70);
+    j.partie.BtNouvelleClick();
+    EXPECT_EQ(secondes(j), (std::vector<std::array<int, 3>>{{0, 7, 70}}));
+    for (int tick = 0; j.e().Actives().Tempo; ++tick) {
+        j.ecran.evenements.clear();
+        j.partie.TempoTimer();
+        const auto s = secondes(j);
+        ASSERT_EQ(s.size(), 1u) << tick;
+        EXPECT_EQ(std::to_string(s[0][0]), j.e().LabTempo) << tick;
+        EXPECT_EQ(s[0][0], tick <= 70 ? 70 - tick : 0);
+        if (j.e().Actives().Tempo) {
+            EXPECT_EQ(s[0][1], j.e().ImageSablier) << tick;
+        }
+        EXPECT_EQ(s[0][2], 70);
+    }
+
+    j.partie.BtSuivantClick();
+    j.partie.TempoTimer();
+    j.partie.TempoTimer();
+    j.ecran.evenements.clear();
+    j.partie.ImaSablierDblClick();
+    EXPECT_EQ(secondes(j), (std::vector<std::array<int, 3>>{{0, 7, 70}}));
+}

@@ -58,6 +58,69 @@ constexpr const char* TourOrdinateur = "00000000 10";
 
 }  // namespace
 
+// Whatever the window shows reaches it as an event, each change as its own kind, and only what
+// changed: a name, the active player or a total that stays the same is not told again.
+TEST(Partie, LaVueApprendChaqueChangementParSonEvenement) {
+    auto types = [](const FauxEcran& ecran) {
+        std::vector<std::size_t> t;
+        for (const auto& ev : ecran.evenements) t.push_back(ev.index());
+        return t;
+    };
+    auto contient = [&](const FauxEcran& ecran, std::initializer_list<Evenement> attendus) {
+        const auto t = types(ecran);
+        return std::all_of(attendus.begin(), attendus.end(), [&](const Evenement& a) {
+            return std::find(t.begin(), t.end(), a.index()) != t.end();
+        });
+    };
+    Jeu j;
+    j.partie.BtNormalClick();
+    EXPECT_TRUE(contient(j.ecran, {ev::NiveauChange{}}));
+    j.ecran.evenements.clear();
+    j.partie.BtSonClick();
+    EXPECT_TRUE(contient(j.ecran, {ev::SonChange{}}));
+    j.partie.BtPasSonClick();
+    EXPECT_EQ(j.ecran.evenements.size(), 2u);
+    j.ecran.evenements.clear();
+    j.partie.DureeReflexionChange(97);
+    ASSERT_EQ(j.ecran.evenements.size(), 1u);
+    EXPECT_EQ(std::get<ev::DureeChangee>(j.ecran.evenements[0]).duree, 100);
+
+    j.ecran.evenements.clear();
+    j.partie.BtNouvelleClick();
+    EXPECT_TRUE(contient(j.ecran, {ev::PlateauEfface{}, ev::NouvellePartie{}, ev::Secondes{},
+                                   ev::LettresTirees{}, ev::LettreRevelee{}}));
+    // What changed about the players, as {nom1, nom2, actif, total1, total2} per Joueurs event.
+    auto joueurs = [](FauxEcran& ecran) {
+        std::vector<std::array<bool, 5>> v;
+        for (const auto& ev : ecran.evenements)
+            if (const auto* x = std::get_if<ev::Joueurs>(&ev))
+                v.push_back({x->nom1, x->nom2, x->actif, x->total1, x->total2});
+        ecran.evenements.clear();
+        return v;
+    };
+    using Faits = std::vector<std::array<bool, 5>>;
+    // "Joueur 1" and "Joueur 2" become ALICE and BOB; the totals were 0 already.
+    EXPECT_EQ(joueurs(j.ecran), (Faits{{0, 0, 0, 0, 0}, {1, 1, 1, 0, 0}}));
+    j.Joue("ABC");
+    j.TermineTour();  // ALICE scores, BOB's turn
+    EXPECT_EQ(joueurs(j.ecran), (Faits{{0, 0, 1, 1, 0}}));
+    j.partie.BtSuivantClick();
+    j.ecran.evenements.clear();
+    j.TermineTour();  // BOB scores nothing, ALICE's turn
+    EXPECT_EQ(joueurs(j.ecran), (Faits{{0, 0, 1, 0, 0}}));
+    j.partie.BtNouvelleClick();  // the same names: only ALICE's total goes back to 0
+    EXPECT_EQ(joueurs(j.ecran), (Faits{{0, 0, 0, 1, 0}, {0, 0, 0, 0, 0}}));
+
+    // A player alone keeps the turn.
+    JeuEssai seul(Tirage1);
+    seul.ecran.choix = {true, "ALICE", "", 50, false};
+    seul.partie.BtNouvelleClick();
+    seul.ecran.evenements.clear();
+    seul.TermineTour();
+    EXPECT_TRUE(contient(seul.ecran, {ev::BilanPret{}, ev::Totaux{}}));
+    EXPECT_EQ(joueurs(seul.ecran), (Faits{{0, 0, 0, 0, 0}}));
+}
+
 TEST(Partie, DeuxJoueursJusquALaFin) {
     Jeu j;
     j.ecran.choix = {true, "ALICE", "BOB", 20, false};

@@ -6,6 +6,7 @@
 #include <QStatusBar>
 #include <QToolButton>
 #include <utility>
+#include <variant>
 
 #include "game/Partie.h"
 #include "ui/apparence/Apparence.h"
@@ -107,10 +108,27 @@ void Barres::CreerBarreEtat(QWidget* fenetre) {
     statusBar_->addWidget(statut, 1);
 }
 
-void Barres::Actualiser(const lexoba::EtatPartie& e) {
+void Barres::Montrer(const lexoba::EtatPartie& e) {
+    MontrerCommandes(e);
+    MontrerSon(e);
+    MontrerNiveau(e);
+}
+
+void Barres::Suivre(const lexoba::Evenement& evenement, const lexoba::EtatPartie& e) {
+    if (std::holds_alternative<lexoba::ev::NiveauChange>(evenement)) MontrerNiveau(e);
+    if (std::holds_alternative<lexoba::ev::SonChange>(evenement)) MontrerSon(e);
+}
+
+void Barres::MontrerCommandes(const lexoba::EtatPartie& e) {
     panel_->setEnabled(e.Actives().Panel);
+}
+
+void Barres::MontrerSon(const lexoba::EtatPartie& e) {
     btSon_->setVisible(e.BtSonVisible);
     btPasSon_->setVisible(!e.BtSonVisible);
+}
+
+void Barres::MontrerNiveau(const lexoba::EtatPartie& e) {
     Ajuster(labNiveau_, DepuisWindows1252(e.LabNiveau));
 }
 

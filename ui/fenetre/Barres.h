@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "game/Evenements.h"
 #include "ui/apparence/Echelle.h"
 
 class QFrame;
@@ -34,8 +35,11 @@ public:
 
     Barres(lexoba::Partie& partie, QWidget* fenetre, Actions actions);
 
-    // Enabled while the game takes clicks; the sound button that shows; the level's name.
-    void Actualiser(const lexoba::EtatPartie& e);
+    // Enabled while the game takes clicks; the sound button that shows; the level's name: all
+    // of them once at start, then each when its event comes.
+    void Montrer(const lexoba::EtatPartie& e);
+    void Suivre(const lexoba::Evenement& evenement, const lexoba::EtatPartie& e);
+    void MontrerCommandes(const lexoba::EtatPartie& e);
     // A click on that button (on the sound button that shows).
     void Cliquer(Outil outil);
 
@@ -50,6 +54,8 @@ public:
 private:
     void CreerBarreOutils(QWidget* fenetre);
     void CreerBarreEtat(QWidget* fenetre);
+    void MontrerSon(const lexoba::EtatPartie& e);
+    void MontrerNiveau(const lexoba::EtatPartie& e);
 
     lexoba::Partie& partie_;
     Actions actions_;

@@ -74,7 +74,7 @@ TPrincipale::TPrincipale(std::filesystem::path fichierDico, lexoba::Hasard* hasa
     // Clicks and keys wait for the start-up steps, which follow the first paint.
     qApp->installEventFilter(this);
 
-    Actualiser();
+    Montrer();
 }
 
 TPrincipale::~TPrincipale() { Curseur(false); }
@@ -89,20 +89,37 @@ void TPrincipale::ReglerIntervalles(int tempoMs, int tempoAffMs) {
     pauseOrdyMs_ = std::min(tempoMs, 1000);
 }
 
-void TPrincipale::Actualiser() {
+void TPrincipale::Montrer() {
     const lexoba::EtatPartie& e = partie_.Etat();
+    barres_->Montrer(e);
+    zone_->Montrer(e);
+    MontrerBilan();
+    MontrerCommandes();
+}
 
-    barres_->Actualiser(e);
-
-    zone_->Actualiser(e);
-
-    panelBilan_->Montrer(lexoba::LignesBilan(e.Bilan));
-    PlacerBilan();
-
+void TPrincipale::MontrerCommandes() {
+    const lexoba::EtatPartie& e = partie_.Etat();
+    barres_->MontrerCommandes(e);
+    zone_->MontrerCommandes(e);
     // Started only when stopped, so that a refresh does not reset the timer's phase.
     if (e.Actives().Tempo != tempo_.isActive()) e.Actives().Tempo ? tempo_.start() : tempo_.stop();
     if (e.Actives().TempoAff != tempoAff_.isActive())
         e.Actives().TempoAff ? tempoAff_.start() : tempoAff_.stop();
+}
+
+void TPrincipale::MontrerBilan() {
+    panelBilan_->Montrer(lexoba::LignesBilan(partie_.Etat().Bilan));
+    PlacerBilan();
+}
+
+void TPrincipale::Suivre(const lexoba::Evenement& evenement) {
+    const lexoba::EtatPartie& e = partie_.Etat();
+    zone_->Suivre(evenement, e);
+    barres_->Suivre(evenement, e);
+    // The review changes when a turn's is ready, and a new game clears it.
+    if (std::holds_alternative<lexoba::ev::BilanPret>(evenement) ||
+        std::holds_alternative<lexoba::ev::NouvellePartie>(evenement))
+        MontrerBilan();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -173,9 +190,10 @@ void TPrincipale::Curseur(bool sablier) {
         QGuiApplication::restoreOverrideCursor();
 }
 
-void TPrincipale::EtatChange() { Actualiser(); }
+void TPrincipale::EtatChange() { MontrerCommandes(); }
 
 void TPrincipale::Signaler(const lexoba::Evenement& evenement) {
+    Suivre(evenement);
     // A letter whose recording cannot be heard (no audio output) is said by the screen reader.
     if (const auto* lettre = std::get_if<lexoba::ev::LettreRevelee>(&evenement);
         lettre && lettre->lue && !Sons().Audible(QString(QLatin1Char(lettre->lettre)))) {
@@ -237,7 +255,7 @@ void TPrincipale::MettreAEchelle() {
         zone_->ChangerEchelle(k);
         barres_->ChangerEchelle(k);
         // The names are fitted to their new room.
-        Actualiser();
+        zone_->AjusterNoms();
     } else {
         ReglerEchelleFenetres(k, zone_);
     }

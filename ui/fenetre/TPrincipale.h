@@ -25,9 +25,10 @@ class TSaisieNoms;
 class Touches;
 class ZoneJeu;
 
-// The main window: a view of the game's state (Partie), which it refreshes after every change,
-// and the screen the game asks for messages, dialogs, sounds and pending events. It owns the two
-// timers and forwards their ticks, and every click, to the game; it holds no rule of its own.
+// The main window: a view of the game (Partie) that follows its events, each part changed by the
+// events that concern it, and the screen the game asks for messages, dialogs, sounds and pending
+// events. It owns the two timers and forwards their ticks, and every click, to the game; it holds
+// no rule of its own.
 class TPrincipale : public QWidget, public lexoba::Ecran {
     Q_OBJECT
 public:
@@ -102,7 +103,13 @@ private:
     static QFont PoliceFenetre(double k);
     // Said by screen readers (UTF-8); nothing for an empty text.
     void Annoncer(const std::string& texte);
-    void Actualiser();
+    // Every part of the window as the game's state shows it, once at start.
+    void Montrer();
+    // The enabled controls and the running timers.
+    void MontrerCommandes();
+    void MontrerBilan();
+    // What an event changed in the window, before a screen reader is told of it.
+    void Suivre(const lexoba::Evenement& evenement);
     void FormActivate();
     void BtQuitterClick();
     bool FermeturePossible() const;

@@ -120,19 +120,19 @@ void Touches::Clavier(lexoba::Touche touche, char lettre) {
             break;
         case ActionClavier::NiveauFacile:
             barres_.Cliquer(Barres::Outil::Facile);
-            actions_.annoncer(partie_.Etat().LabNiveau);
+            actions_.annoncer(lexoba::TexteNiveau(partie_.Etat()));
             break;
         case ActionClavier::NiveauNormal:
             barres_.Cliquer(Barres::Outil::Normal);
-            actions_.annoncer(partie_.Etat().LabNiveau);
+            actions_.annoncer(lexoba::TexteNiveau(partie_.Etat()));
             break;
         case ActionClavier::NiveauDifficile:
             barres_.Cliquer(Barres::Outil::Difficile);
-            actions_.annoncer(partie_.Etat().LabNiveau);
+            actions_.annoncer(lexoba::TexteNiveau(partie_.Etat()));
             break;
         case ActionClavier::BasculerSon:
             barres_.Cliquer(Barres::Outil::Son);
-            actions_.annoncer(partie_.Etat().BtSonVisible ? "Son mis" : "Son coupé");
+            actions_.annoncer(lexoba::TexteSon(partie_.Etat()));
             break;
         case ActionClavier::Statistiques:
             barres_.Cliquer(Barres::Outil::Score);

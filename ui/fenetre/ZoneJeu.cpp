@@ -9,7 +9,9 @@
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QTextDocument>
+#include <variant>
 
+#include "game/Annonces.h"
 #include "game/Partie.h"
 #include "ui/apparence/Apparence.h"
 #include "ui/apparence/TexteWindows1252.h"
@@ -32,9 +34,6 @@ constexpr int LargeurJoueurActif = 464 - 248 - 8;
 // wide capitals) is drawn smaller, down to 13 pixels, and elided past that, on the same line,
 // with the whole name as its hint. All figures are at scale 1 and take k.
 void AjusterNom(QLabel* l, const QString& nom, double k, const QFont& base, int largeurBase) {
-    // Set again only when it changes: screen readers hear of every change.
-    if (l->accessibleName() == nom && l->property("echelleNom").toDouble() == k) return;
-    l->setProperty("echelleNom", k);
     const QFont police = PoliceA(k, base);
     const int largeur = Mesure(k, largeurBase);
     const int plusPetite = Mesure(k, 13);
@@ -52,16 +51,6 @@ void AjusterNom(QLabel* l, const QString& nom, double k, const QFont& base, int 
     l->setToolTip(f == police                ? QString()
                   : Qt::mightBeRichText(nom) ? Qt::convertFromPlainText(nom, Qt::WhiteSpaceNormal)
                                              : nom);
-    l->setAccessibleName(nom);
-}
-
-// A total's text, and its name for screen readers, each set when it changes.
-void MontrerTotal(QLineEdit* t, int joueur, const QString& nom, int total) {
-    const QString texte = QString::number(total);
-    if (t->text() != texte) t->setText(texte);
-    const QString n = nom.isEmpty() ? QStringLiteral("Total du joueur %1").arg(joueur)
-                                    : QStringLiteral("Total de %1").arg(nom);
-    if (t->accessibleName() != n) t->setAccessibleName(n);
 }
 
 }  // namespace
@@ -93,7 +82,7 @@ void ZoneJeu::CreerPlateau() {
     labSuper_->hide();
     // The letters are created after "SUPER BONUS", so they lie above it.
     const QColor fondLettre = QApplication::palette().color(QPalette::ToolTipBase);
-    for (int i = 1; i <= 15; ++i) {
+    for (int i = 1; i <= lexoba::NbLettres; ++i) {
         auto* l = Nomme(new Etiquette(QStringLiteral("A"), panelTirage_),
                         QStringLiteral("Lettre%1").arg(i));
         l->setGeometry(16 + 32 * (i - 1), 6, 22, 41);
@@ -143,7 +132,7 @@ void ZoneJeu::CreerComposition() {
 void ZoneJeu::CreerGrille() {
     panelMots_ = Panneau(this, QStringLiteral("PanelMots"), QRect(16, 208, 201, 233), QFrame::Box,
                          1, Bordeaux);
-    for (int k = 1; k <= 5; ++k) {
+    for (int k = 1; k <= lexoba::NbLignes; ++k) {
         labMots_[k] = Libelle<Etiquette>(panelMots_, QStringLiteral("LabMot%1").arg(k), QString(),
                                          {16, 24 + 40 * (k - 1)}, Police(Tnr, 19), Jaune);
         connect(labMots_[k], &Etiquette::doubleClic, this,
@@ -251,42 +240,140 @@ void ZoneJeu::ColorerDureeReflexion() {
     dureeReflexion_->setAutoFillBackground(true);
 }
 
-void ZoneJeu::Actualiser(const lexoba::EtatPartie& e) {
-    panelTirage_->setEnabled(e.Actives().PanelTirage);
-    for (int i = 1; i <= 15; ++i) {
-        lettres_[i]->setText(DepuisWindows1252(e.Lettres[i]));
-        lettres_[i]->setVisible(e.LettreVisible[i]);
-    }
-    labSuper_->setVisible(e.LabSuper);
+void ZoneJeu::Montrer(const lexoba::EtatPartie& e) {
+    MontrerPlateau(e);
+    MontrerComposition(e);
+    for (int k = 1; k <= lexoba::NbLignes; ++k) MontrerLigne(k, e);
+    MontrerJoueurs({true, true, true, true, true}, e);
+    MontrerSecondes(0, e.ImageSablier, e.TempsReflexion);  // "0" until the first tick
+    MontrerDuree(e.DureeReflexion);
+    MontrerCommandes(e);
+}
 
-    panelMot_->setEnabled(e.Actives().PanelMot);
+namespace {
+
+// What each event changes in the area; the rest stays as it is.
+struct Suivi {
+    ZoneJeu& zone;
+    const lexoba::EtatPartie& e;
+
+    void operator()(const lexoba::ev::LettreRevelee& x) const { zone.MontrerLettre(x.position, e); }
+    void operator()(const lexoba::ev::LettrePrise& x) const {
+        zone.MontrerLettre(x.position, e);
+        zone.MontrerComposition(e);
+    }
+    void operator()(const lexoba::ev::LettreRendue& x) const {
+        if (x.position > 0) zone.MontrerLettre(x.position, e);
+        zone.MontrerComposition(e);
+    }
+    void operator()(const lexoba::ev::MotAccepte& x) const {
+        zone.MontrerComposition(e);
+        zone.MontrerLigne(x.ligne, e);
+        zone.MontrerSuperBonus(e);
+    }
+    // The refused word's letters are back on the board.
+    void operator()(const lexoba::ev::MotRefuse&) const {
+        zone.MontrerPlateau(e);
+        zone.MontrerComposition(e);
+    }
+    void operator()(const lexoba::ev::MotRepris& x) const {
+        zone.MontrerComposition(e);
+        zone.MontrerLigne(x.ligne, e);
+    }
+    void operator()(const lexoba::ev::MotOrdy&) const {
+        zone.MontrerPlateau(e);
+        zone.MontrerComposition(e);
+    }
+    void operator()(const lexoba::ev::PlateauEfface&) const {
+        zone.MontrerPlateau(e);
+        zone.MontrerComposition(e);
+        for (int k = 1; k <= lexoba::NbLignes; ++k) zone.MontrerLigne(k, e);
+    }
+    void operator()(const lexoba::ev::LettresTirees&) const { zone.MontrerPlateau(e); }
+    void operator()(const lexoba::ev::Joueurs& x) const { zone.MontrerJoueurs(x, e); }
+    void operator()(const lexoba::ev::Secondes& x) const {
+        zone.MontrerSecondes(x.secondes, x.image, x.duree);
+    }
+    void operator()(const lexoba::ev::DureeChangee& x) const { zone.MontrerDuree(x.duree); }
+    // Nothing of the area: said, or shown elsewhere.
+    template <class Autre>
+    void operator()(const Autre&) const {}
+};
+
+}  // namespace
+
+void ZoneJeu::Suivre(const lexoba::Evenement& evenement, const lexoba::EtatPartie& e) {
+    std::visit(Suivi{*this, e}, evenement);
+}
+
+void ZoneJeu::MontrerLettre(int i, const lexoba::EtatPartie& e) {
+    lettres_[i]->setText(DepuisWindows1252(e.Lettres[i]));
+    lettres_[i]->setVisible(e.LettreVisible[i]);
+}
+
+void ZoneJeu::MontrerPlateau(const lexoba::EtatPartie& e) {
+    for (int i = 1; i <= lexoba::NbLettres; ++i) MontrerLettre(i, e);
+    MontrerSuperBonus(e);
+}
+
+void ZoneJeu::MontrerSuperBonus(const lexoba::EtatPartie& e) { labSuper_->setVisible(e.LabSuper); }
+
+void ZoneJeu::MontrerComposition(const lexoba::EtatPartie& e) {
     Ajuster(labComposition_, DepuisWindows1252(e.LabComposition));
-    panelMots_->setEnabled(e.Actives().PanelMots);
-    for (int k = 1; k <= 5; ++k) {
-        Ajuster(labMots_[k], DepuisWindows1252(e.LabMot[k]));
-        labBonus_[k]->setVisible(e.LabBonus[k]);
-    }
+}
 
-    btValidation_->setEnabled(e.Actives().BtValidation);
-    btSuivant_->setEnabled(e.Actives().BtSuivant);
+void ZoneJeu::MontrerLigne(int k, const lexoba::EtatPartie& e) {
+    Ajuster(labMots_[k], DepuisWindows1252(e.LabMot[k]));
+    labBonus_[k]->setVisible(e.LabBonus[k]);
+}
+
+void ZoneJeu::MontrerJoueurs(const lexoba::ev::Joueurs& x, const lexoba::EtatPartie& e) {
+    const double k = echelle_.K();
+    // A name, fitted to its room, and the names screen readers give it and its total.
+    auto nom = [&](QLabel* l, QLineEdit* total, int joueur, const std::string& n) {
+        AjusterNom(l, DepuisWindows1252(n), k, PoliceNom(), LargeurNom);
+        l->setAccessibleName(DepuisWindows1252(n));
+        total->setAccessibleName(QString::fromStdString(lexoba::NomTotal(joueur, n)));
+    };
+    if (x.nom1) nom(nomJoueur1_, totalJoueur1_, 1, e.NomJoueur1);
+    if (x.nom2) nom(nomJoueur2_, totalJoueur2_, 2, e.NomJoueur2);
+    if (x.actif) {
+        AjusterNom(joueurActif_, DepuisWindows1252(e.JoueurActif), k, PoliceJoueurActif(),
+                   LargeurJoueurActif);
+        joueurActif_->setAccessibleName(DepuisWindows1252(e.JoueurActif));
+    }
+    if (x.total1) totalJoueur1_->setText(QString::number(e.TotalJoueur1));
+    if (x.total2) totalJoueur2_->setText(QString::number(e.TotalJoueur2));
+}
+
+void ZoneJeu::AjusterNoms() {
+    const lexoba::EtatPartie& e = partie_.Etat();
     const double k = echelle_.K();
     AjusterNom(joueurActif_, DepuisWindows1252(e.JoueurActif), k, PoliceJoueurActif(),
                LargeurJoueurActif);
     AjusterNom(nomJoueur1_, DepuisWindows1252(e.NomJoueur1), k, PoliceNom(), LargeurNom);
     AjusterNom(nomJoueur2_, DepuisWindows1252(e.NomJoueur2), k, PoliceNom(), LargeurNom);
-    MontrerTotal(totalJoueur1_, 1, DepuisWindows1252(e.NomJoueur1), e.TotalJoueur1);
-    MontrerTotal(totalJoueur2_, 2, DepuisWindows1252(e.NomJoueur2), e.TotalJoueur2);
+}
 
-    Ajuster(labTempo_, DepuisWindows1252(e.LabTempo));
-    imaSablier_->MontrerImage(e.ImageSablier);
-    imaSablier_->MontrerTemps(std::atoi(e.LabTempo.c_str()), e.TempsReflexion);
+void ZoneJeu::MontrerSecondes(int secondes, int image, int duree) {
+    Ajuster(labTempo_, QString::number(secondes));
+    imaSablier_->MontrerImage(image);
+    imaSablier_->MontrerTemps(secondes, duree);
+}
+
+void ZoneJeu::MontrerDuree(int duree) {
+    const QSignalBlocker bloque(dureeReflexion_);
+    dureeReflexion_->setValue(duree);
+}
+
+void ZoneJeu::MontrerCommandes(const lexoba::EtatPartie& e) {
+    panelTirage_->setEnabled(e.Actives().PanelTirage);
+    panelMot_->setEnabled(e.Actives().PanelMot);
+    panelMots_->setEnabled(e.Actives().PanelMots);
+    btValidation_->setEnabled(e.Actives().BtValidation);
+    btSuivant_->setEnabled(e.Actives().BtSuivant);
     imaSablier_->setEnabled(e.Actives().ImaSablier);
-
     dureeReflexion_->setEnabled(e.Actives().DureeReflexion);
-    if (dureeReflexion_->value() != e.DureeReflexion) {
-        const QSignalBlocker bloque(dureeReflexion_);
-        dureeReflexion_->setValue(e.DureeReflexion);
-    }
 }
 
 }  // namespace lexoba::ui
