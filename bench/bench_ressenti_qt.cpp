@@ -411,8 +411,8 @@ int Parent(int argc, char** argv) {
     std::string tempo = e.LabTempo;
     bool enTour = false;
     fenetre->surChangement = [&] {
-        if (!enTour && fenetre->Jeu().NbLettresRestantes() != lettres) {
-            lettres = fenetre->Jeu().NbLettresRestantes();
+        if (!enTour && fenetre->Jeu().Etat().NbLettresRestantes() != lettres) {
+            lettres = fenetre->Jeu().Etat().NbLettresRestantes();
             tirage.push_back(Point());
         } else if (enTour && e.LabTempo != tempo) {
             tempo = e.LabTempo;

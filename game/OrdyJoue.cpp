@@ -50,7 +50,7 @@ void Partie::OrdyJoue() {
     bool motTrouve = true;
     while (e_.TempsRestant > 0 && motTrouve && tour == tour_) {
         motTrouve = false;
-        const int n = NbLettresRestantes();
+        const int n = e_.NbLettresRestantes();
         const PlateauOrdy plateau = PlateauPourRecherche(e_.Lettres, e_.LettresLibres);
         const CoupOrdy coup =
             ChercheCoupOrdy(Dico(), plateau, n, e_.Niveau, e_.LimiteLongueur, horloge, &memoire);

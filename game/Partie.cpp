@@ -13,7 +13,7 @@ Partie::Partie(Ecran& ecran, Hasard& hasard, std::filesystem::path fichierDico)
 // Start-up and quit
 
 bool Partie::Demarrage() {
-    if (!LectDico()) return false;
+    if (!garde_.LectDico()) return false;
     BtFacileClick();
     e_.PauseChrono = false;
     ecran_.Curseur(false);
@@ -22,16 +22,10 @@ bool Partie::Demarrage() {
 }
 
 Sortie Partie::Quitter() {
-    const Sortie s = EnregistrerPourQuitter();
+    const Sortie s = garde_.EnregistrerPourQuitter();
     if (s != Sortie::Annulee && e_.BtSonVisible) ecran_.JouerSon("ABIENTOT", true);
     return s;
 }
-
-Sortie Partie::EnregistrerPourQuitter() { return garde_.EnregistrerPourQuitter(); }
-
-bool Partie::LectDico() { return garde_.LectDico(); }
-
-bool Partie::EcritDico() { return garde_.EcritDico(); }
 
 // ---------------------------------------------------------------------------------------------
 // Turn flow
@@ -178,9 +172,9 @@ void Partie::Tirage() {
     ChangerPhase(Phase::TourJoueur);
 }
 
-int Partie::NbLettresRestantes() const {
+int EtatPartie::NbLettresRestantes() const {
     int n = 0;
-    for (int i = 1; i <= NbLettres; ++i) n += e_.LettreVisible[i] ? 1 : 0;
+    for (int i = 1; i <= NbLettres; ++i) n += LettreVisible[i] ? 1 : 0;
     return n;
 }
 
@@ -265,7 +259,7 @@ void Partie::AccepterMot() {
     const int k = MettreEnGrille();
     // A turn ended inside the message of a full grid leaves the cleared board as it is.
     if (tour != tour_) return;
-    e_.LabSuper = SuperBonus(NbLettresRestantes());
+    e_.LabSuper = SuperBonus(e_.NbLettresRestantes());
     if (k == 0)
         Signaler(ev::MotRefuse{mot, ev::Refus::GrillePleine});
     else
@@ -318,15 +312,15 @@ void Partie::Refuser(const std::string& mot) {
     Signaler(ev::MotRefuse{mot, ev::Refus::HorsDictionnaire});
 }
 
-int Partie::CalculScore() const { return ScoreGrille(e_.LabMot, NbLettresRestantes()); }
+int EtatPartie::CalculScore() const { return ScoreGrille(LabMot, NbLettresRestantes()); }
 
 void Partie::AffScores() {
     e_.PartieTerminee = false;
     ChangerPhase(PhaseScore());
-    const int s = CalculScore();
-    BilanTour bilan = CalculeBilan(Dico(), e_.Lettres, e_.LabMot, NbLettresRestantes());
+    const int s = e_.CalculScore();
+    BilanTour bilan = CalculeBilan(Dico(), e_.Lettres, e_.LabMot, e_.NbLettresRestantes());
     bilan.joueur = e_.JoueurActif;
-    Signaler(ev::ScoreTour{e_.JoueurActif, s, SuperBonus(NbLettresRestantes())});
+    Signaler(ev::ScoreTour{e_.JoueurActif, s, SuperBonus(e_.NbLettresRestantes())});
     ecran_.Message("Score réalisé: " + std::to_string(s));
     // The review shows once the score has been read.
     e_.Bilan = std::move(bilan);
@@ -399,15 +393,15 @@ bool Partie::PointsAtteints() const {
     return e_.TotalJoueur1 >= e_.PointsPartie || e_.TotalJoueur2 >= e_.PointsPartie;
 }
 
-std::string Partie::TexteStatistiques() const {
+std::string TexteStatistiques(const EtatPartie& e) {
     std::string t =
-        "Nombre de parties jouées: " + std::to_string(e_.PartiesGagneesJ1 + e_.PartiesGagneesJ2) +
+        "Nombre de parties jouées: " + std::to_string(e.PartiesGagneesJ1 + e.PartiesGagneesJ2) +
         "\r\r";
-    t += "Parties gagnées par " + Utf8DepuisWindows1252(e_.NomJoueur1) + ": " +
-         std::to_string(e_.PartiesGagneesJ1) + "\r\r";
-    if (!e_.NomJoueur2.empty())
-        t += "Parties gagnées par " + Utf8DepuisWindows1252(e_.NomJoueur2) + ": " +
-             std::to_string(e_.PartiesGagneesJ2);
+    t += "Parties gagnées par " + Utf8DepuisWindows1252(e.NomJoueur1) + ": " +
+         std::to_string(e.PartiesGagneesJ1) + "\r\r";
+    if (!e.NomJoueur2.empty())
+        t += "Parties gagnées par " + Utf8DepuisWindows1252(e.NomJoueur2) + ": " +
+             std::to_string(e.PartiesGagneesJ2);
     return t;
 }
 
@@ -416,25 +410,11 @@ void Partie::BtAjoutClick() {
 }
 
 void Partie::BtScoreClick() {
-    if (e_.Actives().Panel) ecran_.Message(TexteStatistiques());
+    if (e_.Actives().Panel) ecran_.Message(TexteStatistiques(e_));
 }
 
 // ---------------------------------------------------------------------------------------------
 // Countdown
-
-int Partie::ImagePourTemps(int tempsReflexion, int tempsRestant) {
-    for (int k = 1; k <= 6; ++k) {
-        // k * tempsReflexion / 7 rounded to the nearest integer; it never ends in one half.
-        const int t = (2 * k * tempsReflexion + 7) / 14;
-        if (tempsRestant > tempsReflexion - t) return k - 1;
-    }
-    return tempsRestant > 1 ? 6 : 7;
-}
-
-int Partie::PositionArrondie(int p) {
-    const int r = p % PasDuree;
-    return r > PasDuree / 2 ? p + PasDuree - r : p - r;
-}
 
 void Partie::TempoTimer() {
     if (!e_.Actives().Tempo) return;  // a tick already queued when the countdown stopped

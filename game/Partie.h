@@ -96,6 +96,10 @@ struct EtatPartie {
 
     // The computer plays the turns of player 2 when player 2 is named "ORDY".
     bool TourOrdy() const { return NumJoueurActif == 2 && NomJoueur2 == NomOrdy; }
+    // Letters still shown on the board.
+    int NbLettresRestantes() const;
+    // The grid's score as it stands, with the SUPER BONUS when every letter is used.
+    int CalculScore() const;
     // The moment of the game, changed only by Partie (with its event), and what it enables.
     Phase PhaseEnCours() const { return phase_; }
     const Commandes& Actives() const { return CommandesDe(phase_); }
@@ -106,6 +110,9 @@ private:
     friend class Partie;
     Phase phase_ = Phase::SansPartie;
 };
+
+// The statistics box's text: games played and won by each player.
+std::string TexteStatistiques(const EtatPartie& e);
 
 class Partie {
 public:
@@ -125,24 +132,17 @@ public:
     // The save of the quit sequence (EnregistrerPourQuitter) and, unless the player went back to
     // the game, the farewell.
     Sortie Quitter();
-    // The dictionary's own (GardeDico), for the window and the tests.
-    Sortie EnregistrerPourQuitter();
-    bool LectDico();
-    // Writes the store to the file under the hourglass cursor; false when the save failed.
-    bool EcritDico();
 
     // Turn flow.
     void BtNouvelleClick();
     void Reinitialisation();
     void BtSuivantClick();
-    void Suivant();
     void BtFacileClick();
     void BtNormalClick();
     void BtDifficileClick();
 
     // Draw.
     void Tirage();
-    int NbLettresRestantes() const;
 
     // Composition and grid.
     void LettreClick(int i);
@@ -151,13 +151,9 @@ public:
     void LabCompositionDblClick();
     void Correction();
     void LabMotDblClick(int k);
-    void MAJListe();
 
     // Validation and scoring.
     void BtValidationClick();
-    bool Verif_Dico() const;
-    int CalculScore() const;
-    void AffScores();
 
     // The dictionary editor's tool button; the countdown goes on while the editor is open.
     void BtAjoutClick();
@@ -165,20 +161,16 @@ public:
     // End of game and statistics.
     void Fin();
     void BtScoreClick();
-    std::string TexteStatistiques() const;
 
     // Countdown.
     void TempoTimer();
     void TempoAffTimer();
     void ImaSablierDblClick();
     void DureeReflexionChange(int position);
-    static int ImagePourTemps(int tempsReflexion, int tempsRestant);
-    static int PositionArrondie(int position);
 
     // Sound switch.
     void BtSonClick();
     void BtPasSonClick();
-    void LectLettre(int i);
 
     // The computer player's whole turn.
     void OrdyJoue();
@@ -196,6 +188,12 @@ public:
     }
 
 private:
+    void Suivant();
+    void MAJListe();
+    bool Verif_Dico() const;
+    void AffScores();
+    // Plays the recording of letter i, under the hourglass cursor.
+    void LectLettre(int i);
     void Changement() { ecran_.EtatChange(); }
     // Enters phase p: the window shows it, then the change is told (once, when p is new).
     void ChangerPhase(Phase p);

@@ -57,6 +57,10 @@ inline constexpr int DureeMax = 180;
 // The middle mark under the bar.
 inline constexpr int DureeMilieu = (DureeMin + DureeMax) / 2;
 inline constexpr int PasDuree = 10;
+// The hourglass picture (0..7) for the seconds left of a turn of tempsReflexion seconds.
+int ImagePourTemps(int tempsReflexion, int tempsRestant);
+// The track bar's position rounded to the nearest step of PasDuree.
+int PositionArrondie(int position);
 
 // The total that ends a game, chosen in the players dialog.
 inline constexpr int PointsMin = 20;

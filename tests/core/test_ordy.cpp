@@ -92,7 +92,7 @@ struct Surveillance {
                 e.Actives().PanelMots || e.Actives().ImaSablier || e.Actives().BtValidation ||
                 e.Actives().BtSuivant || !j.ecran.curseurSablier)
                 ++controlesFaux;
-            moinsDeLettres = std::min(moinsDeLettres, j.partie.NbLettresRestantes());
+            moinsDeLettres = std::min(moinsDeLettres, j.partie.Etat().NbLettresRestantes());
         };
     }
 };
@@ -235,7 +235,9 @@ TEST(Ordy, ToutesLesLettresJoueesLaPasseSuivanteNExamineRien) {
     Jeu j(Plateau, {{"TRAIN", 1}, {"BLOCS", 1}, {"DUPEM", 1}, {"SOL", 1}}, 1);
     j.JusquAuTourOrdy();
     std::vector<int> lettresParAppel;
-    j.ecran.pendantTraitement = [&] { lettresParAppel.push_back(j.partie.NbLettresRestantes()); };
+    j.ecran.pendantTraitement = [&] {
+        lettresParAppel.push_back(j.partie.Etat().NbLettresRestantes());
+    };
     j.JoueOrdy();
     ASSERT_EQ(j.Grille(j.aLaFin), (std::vector<std::string>{"TRAIN", "BLOCS", "DUPEM"}));
     EXPECT_TRUE(j.aLaFin.LabSuper);
@@ -268,7 +270,7 @@ TEST(Ordy, LeTempsSEcouleEnCoursDePasse) {
 
     EXPECT_EQ(j.ecran.journal.size(), messages);  // the move did not score the turn
     EXPECT_EQ(j.Grille(j.E()), std::vector<std::string>{"TRAIN"});
-    EXPECT_EQ(j.partie.NbLettresRestantes(), 10);  // S, O, L still on the board
+    EXPECT_EQ(j.partie.Etat().NbLettresRestantes(), 10);  // S, O, L still on the board
     EXPECT_EQ(j.E().TempsRestant, 0);
     EXPECT_TRUE(j.E().Actives().Tempo);
     EXPECT_FALSE(j.ecran.curseurSablier);

@@ -179,7 +179,7 @@ TEST(Partie, UnSeulJoueurFinitDesQuIlAtteintLesPoints) {
     j.TermineTour();
     EXPECT_EQ(j.ecran.Messages().back(), "Bravo ALICE ! ");
     EXPECT_EQ(j.e().TotalJoueur1, 45);
-    EXPECT_EQ(j.partie.TexteStatistiques(),
+    EXPECT_EQ(TexteStatistiques(j.partie.Etat()),
               "Nombre de parties jouées: 1\r\rParties gagnées par ALICE: 1\r\r");
 }
 
@@ -214,7 +214,7 @@ TEST(Partie, NouvellePartiePendantUnTourLAbandonneSansScore) {
     EXPECT_EQ(j.e().JoueurActif, "ALICE");
     EXPECT_TRUE(j.e().LabMot[1].empty());
     EXPECT_EQ(j.e().TempsRestant, 60);
-    EXPECT_EQ(j.partie.NbLettresRestantes(), 15);
+    EXPECT_EQ(j.partie.Etat().NbLettresRestantes(), 15);
 }
 
 TEST(Partie, AbandonAuPremierLancement) {
@@ -230,7 +230,7 @@ TEST(Partie, AbandonAuPremierLancement) {
 
 TEST(Partie, StatistiquesRemisesAZeroParLeDialogue) {
     Jeu j;
-    EXPECT_EQ(j.partie.TexteStatistiques(),
+    EXPECT_EQ(TexteStatistiques(j.partie.Etat()),
               "Nombre de parties jouées: 0\r\rParties gagnées par Joueur 1: 0\r\r"
               "Parties gagnées par Joueur 2: 0");
     j.ecran.choix = {true, "ALICE", "", 20, false};
@@ -276,7 +276,7 @@ struct EcranCadence : FauxEcran {
     std::vector<int> visibles;
     bool compteAReboursPendantTirage = false;
     void AttendreMessages() override {
-        visibles.push_back(partie->NbLettresRestantes());
+        visibles.push_back(partie->Etat().NbLettresRestantes());
         compteAReboursPendantTirage |= partie->Etat().Actives().Tempo;
         FauxEcran::AttendreMessages();
     }

@@ -51,7 +51,7 @@ TEST(Score, ExemplesEtPointsParLongueur) {
         Tour t;
         for (const auto& m : c.mots) t.Joue(m);
         t.Compose(c.composition);
-        EXPECT_EQ(t.partie.CalculScore(), c.score) << ::testing::PrintToString(c.mots);
+        EXPECT_EQ(t.partie.Etat().CalculScore(), c.score) << ::testing::PrintToString(c.mots);
     }
     // The one table of a word's points: the grid's score, the review's lines and the computer's
     // tests count with PointsMot.
@@ -61,7 +61,7 @@ TEST(Score, ExemplesEtPointsParLongueur) {
         t.Joue(Plateau.substr(0, l));
         EXPECT_EQ(t.e().LabBonus[1], l >= 8) << l;
         EXPECT_EQ(PointsMot(l), points[l]) << l;
-        EXPECT_EQ(t.partie.CalculScore(), points[l] + (l == 15 ? 15 : 0)) << l;
+        EXPECT_EQ(t.partie.Etat().CalculScore(), points[l] + (l == 15 ? 15 : 0)) << l;
     }
 }
 
@@ -78,7 +78,7 @@ TEST(Composition, CorrectionRendLaPremiereLettreCachee) {
     EXPECT_FALSE(partie.Etat().LettreVisible[6]);
     partie.Correction();
     partie.Correction();  // empty: nothing changes
-    EXPECT_EQ(partie.NbLettresRestantes(), 15);
+    EXPECT_EQ(partie.Etat().NbLettresRestantes(), 15);
     EXPECT_EQ(partie.Etat().LabComposition, "");
 }
 
@@ -109,7 +109,7 @@ TEST(Composition, UnMotReprisRetourneASaLigne) {
     EXPECT_EQ(u.e().LabMot[1], "HIJKLMNO");
     EXPECT_TRUE(u.e().LabBonus[1]);
     EXPECT_FALSE(u.e().LabBonus[2]);
-    EXPECT_EQ(u.partie.NbLettresRestantes(), 7);
+    EXPECT_EQ(u.partie.Etat().NbLettresRestantes(), 7);
 }
 
 // Fifteen letters make at most five words, so a sixth word needs a grid line that no letter of
@@ -126,11 +126,11 @@ TEST(Composition, GrillePleineRendLesLettres) {
     t.partie.BtValidationClick();
     EXPECT_EQ(t.ecran.Messages().back(), "La grille de mots est complète !");
     EXPECT_EQ(t.e().LabComposition, "");
-    EXPECT_EQ(t.partie.NbLettresRestantes(), 3);
+    EXPECT_EQ(t.partie.Etat().NbLettresRestantes(), 3);
     EXPECT_EQ(t.e().LabMot[4], "JKL");
     EXPECT_FALSE(t.e().LabSuper);
     t.Joue("MN");
-    EXPECT_EQ(t.partie.NbLettresRestantes(), 1);  // the letters can be clicked again
+    EXPECT_EQ(t.partie.Etat().NbLettresRestantes(), 1);  // the letters can be clicked again
 }
 
 TEST(Validation, MotsRefusesEtAjoutes) {
@@ -161,7 +161,7 @@ TEST(Validation, MotsRefusesEtAjoutes) {
         EXPECT_EQ(t.e().TempsRestant, avant);
         EXPECT_FALSE(t.e().PauseChrono);
         EXPECT_EQ(t.e().LabComposition, "");
-        EXPECT_EQ(t.partie.NbLettresRestantes(), 15);
+        EXPECT_EQ(t.partie.Etat().NbLettresRestantes(), 15);
         t.partie.TempoTimer();
         EXPECT_EQ(t.e().TempsRestant, avant - 1);
     }
@@ -178,7 +178,7 @@ TEST(Validation, MotsRefusesEtAjoutes) {
         t.Joue("ONMLK");
         EXPECT_EQ(t.ecran.Messages().back(), "Vous n'avez pas ajouter le mot au dictionnaire !");
         EXPECT_TRUE(t.e().LabMot[1].empty());
-        EXPECT_EQ(t.partie.NbLettresRestantes(), 15);
+        EXPECT_EQ(t.partie.Etat().NbLettresRestantes(), 15);
         EXPECT_FALSE(t.e().PauseChrono);
     }
 }
@@ -189,7 +189,7 @@ TEST(Validation, LeTourFinitPendantUneBoite) {
         for (const auto& m : t.ecran.Messages()) scores += m.rfind("Score réalisé: ", 0) == 0;
         EXPECT_EQ(scores, 1);
         EXPECT_EQ(t.e().TotalJoueur1, score);
-        EXPECT_EQ(t.partie.NbLettresRestantes(), 0);
+        EXPECT_EQ(t.partie.Etat().NbLettresRestantes(), 0);
         EXPECT_EQ(t.e().LabComposition, "");
         for (int k = 1; k <= 5; ++k) EXPECT_EQ(t.e().LabMot[k], "");
         EXPECT_FALSE(t.e().LabSuper);
@@ -236,7 +236,7 @@ TEST(Validation, LeTourFinitPendantUneBoite) {
     t.ecran.pendantMessage = finDuTemps(t);
     t.partie.BtValidationClick();
     t.partie.BtSuivantClick();
-    EXPECT_EQ(t.partie.NbLettresRestantes(), 15);
+    EXPECT_EQ(t.partie.Etat().NbLettresRestantes(), 15);
     t.partie.TempoTimer();
     t.Joue("ABCDEFGHIJKLMNO");
     EXPECT_TRUE(t.e().LabSuper);

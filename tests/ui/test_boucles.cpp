@@ -305,7 +305,7 @@ TEST_F(Boucles, LeTempsSEcouleSousUneFenetreModale) {
             if (!c.cible(w)) return std::nullopt;
             if (f->Jeu().Tour() == tour) {
                 if (!attendu) {
-                    attendu = f->Jeu().CalculScore();
+                    attendu = f->Jeu().Etat().CalculScore();
                     if (c.aZero) EtatModifiable().TempsRestant = 0;
                     Vite();
                 }
@@ -433,7 +433,7 @@ TEST_F(Boucles, LOrdinateurJoueSansLeJoueur) {
             if (!avant.empty()) ecarts.push_back(avant);
             const std::string composition = Etat().LabComposition;
             const auto grille = Etat().LabMot;
-            const int restantes = f->Jeu().NbLettresRestantes();
+            const int restantes = f->Jeu().Etat().NbLettresRestantes();
             const int total1 = Etat().TotalJoueur1;
             const char* boutons[] = {"BtNouvelle",   "BtFacile", "BtDifficile", "BtAjout",
                                      "BtSon",        "BtScore",  "BtAide",      "BtQuitter",
@@ -450,7 +450,7 @@ TEST_F(Boucles, LOrdinateurJoueSansLeJoueur) {
             EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
             EXPECT_EQ(Etat().LabComposition, composition);
             EXPECT_EQ(Etat().LabMot, grille);
-            EXPECT_EQ(f->Jeu().NbLettresRestantes(), restantes);
+            EXPECT_EQ(f->Jeu().Etat().NbLettresRestantes(), restantes);
             EXPECT_EQ(Etat().TotalJoueur1, total1);
             EXPECT_EQ(Etat().LabNiveau, niveau);
             EXPECT_EQ(Etat().BtSonVisible, son);
@@ -463,7 +463,7 @@ TEST_F(Boucles, LOrdinateurJoueSansLeJoueur) {
         std::optional<int> attendu;
         special = [&](QWidget* w) -> std::optional<bool> {
             auto* b = qobject_cast<QMessageBox*>(w);
-            if (b && b->text().startsWith(ScoreRealise)) attendu = f->Jeu().CalculScore();
+            if (b && b->text().startsWith(ScoreRealise)) attendu = f->Jeu().Etat().CalculScore();
             return std::nullopt;
         };
         const int avant = Etat().TotalJoueur2;

@@ -546,13 +546,13 @@ TEST_F(Principale, FermeturePendantLeTirageAttendSaFin) {
     f->surSon = [&](const std::string&) {
         if (f->sons.size() != 4) return;  // BONJOUR, then the third letter of the draw
         f->close();
-        lettresAuMomentDeFermer = f->Jeu().NbLettresRestantes();
+        lettresAuMomentDeFermer = f->Jeu().Etat().NbLettresRestantes();
         ouverteApresDemande = f->isVisible() && !f->fin;
     };
     QTest::mouseClick(C(QStringLiteral("BtNouvelle")), Qt::LeftButton);
     EXPECT_EQ(lettresAuMomentDeFermer, 3);
     EXPECT_TRUE(ouverteApresDemande);
-    EXPECT_EQ(f->Jeu().NbLettresRestantes(), 15);  // the draw went to its end
+    EXPECT_EQ(f->Jeu().Etat().NbLettresRestantes(), 15);  // the draw went to its end
     ASSERT_TRUE(QTest::qWaitFor([&] { return f->fin.has_value(); }));
     EXPECT_EQ(f->fin, 0);
     EXPECT_TRUE(LireDico().endsWith("ZEBU;1\r\n"));

@@ -387,7 +387,7 @@ private:
             Echec("le meme tour est score deux fois");
         toursNotes_.push_back(tour);
         const int points = t.mid(15).toInt();
-        if (points != f_.Jeu().CalculScore()) Echec("score affiche different de la grille");
+        if (points != f_.Jeu().Etat().CalculScore()) Echec("score affiche different de la grille");
         score_ = Score{e.NumJoueurActif, e.NumJoueurActif == 1 ? e.TotalJoueur1 : e.TotalJoueur2,
                        points};
     }

@@ -366,7 +366,7 @@ void TPrincipale::closeEvent(QCloseEvent* ev) {
 
 void TPrincipale::FermerMaintenant() {
     fermeture_.stop();
-    if (partie_.EnregistrerPourQuitter() == lexoba::Sortie::Annulee) return;
+    if (partie_.Garde().EnregistrerPourQuitter() == lexoba::Sortie::Annulee) return;
     Fin(0);
     hide();
 }
