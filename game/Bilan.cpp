@@ -65,8 +65,8 @@ PlusLongs PlusLongsMots(const Dictionnaire& dico, const PlateauOrdy& plateau) {
         reste = false;
         for (int g = 0; g < Groupes; ++g) {
             int& l = suivante[g];
-            while (l >= 3 && parLongueur[g][l].empty()) --l;
-            if (l < 3) continue;
+            while (l >= LongueurMinMot && parLongueur[g][l].empty()) --l;
+            if (l < LongueurMinMot) continue;
             for (int i : parLongueur[g][l])
                 if (mots.size() < LignesPlusLongs) mots.push_back(dico.MotsDico(i));
             --l;
