@@ -16,6 +16,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
@@ -27,6 +28,8 @@
 
 #include "dictionary/Dictionnaire.h"
 #include "tests/support/Modales.h"
+#include "ui/apparence/Apparence.h"
+#include "ui/apparence/Echelle.h"
 #include "ui/dialogues/TAjouter.h"
 #include "ui/dialogues/TApropos.h"
 #include "ui/dialogues/TSaisieNoms.h"
@@ -348,6 +351,49 @@ TEST(Dialogues, TitresExactsEtNiBoutonReduireNiAgrandir) {
         EXPECT_FALSE(f & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint));
     }
+}
+
+// The program's message box at the windows' scale: a line is as wide as its text needs, past
+// the 500 pixels (and the screen less 480) where Qt wraps whatever the font; a line wider than
+// the screen wraps, and the box stays inside the screen.
+TEST(Boites, UneLigneAussiLargeQueSonTexteDansLEcran) {
+    const QRect ecran = QGuiApplication::primaryScreen()->availableGeometry();
+    const QString court = QStringLiteral("ALICE, préparez-vous puis cliquez sur OK !");
+    const QString large = QStringLiteral("Le mot ABRICOTIER n'est pas dans le dictionnaire, ") +
+                          QStringLiteral("voulez-vous l'y ajouter maintenant ou plus tard ?");
+    const struct {
+        double k;
+        QString texte;
+        bool uneLigne;
+    } cas[] = {{1, court, true}, {2, court, true}, {2, large, false}};
+    // The window the boxes open over, as the game area is.
+    QWidget jeu;
+    jeu.setGeometry(ecran);
+    jeu.show();
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.k);
+        lexoba::ui::ReglerEchelleFenetres(c.k, &jeu);
+        const QFontMetrics mesure(lexoba::ui::PoliceA(c.k, QApplication::font()));
+        ASSERT_EQ(c.uneLigne, mesure.horizontalAdvance(c.texte) < ecran.width() - 40);
+        lexoba::essai::Modales modales{5};
+        bool vue = false;
+        modales.traiter = [&](QWidget* w) {
+            auto* texte = w->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            if (!texte) return false;
+            vue = true;
+            const int lignes = texte->height() / mesure.lineSpacing();
+            EXPECT_EQ(lignes == 1, c.uneLigne) << lignes;
+            EXPECT_GE(lignes, 1);
+            EXPECT_TRUE(ecran.contains(w->frameGeometry())) << w->width();
+            for (QAbstractButton* b : static_cast<QMessageBox*>(w)->buttons())
+                EXPECT_TRUE(b->icon().isNull());
+            w->close();
+            return true;
+        };
+        lexoba::ui::MessageLexoba(&jeu, c.texte);
+        EXPECT_TRUE(vue);
+    }
+    lexoba::ui::ReglerEchelleFenetres(1, nullptr);
 }
 
 // ---------------------------------------------------------------------------------------------
