@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -17,10 +18,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QSlider>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionSlider>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <utility>
@@ -393,6 +397,75 @@ TEST(Boites, UneLigneAussiLargeQueSonTexteDansLEcran) {
         lexoba::ui::MessageLexoba(&jeu, c.texte);
         EXPECT_TRUE(vue);
     }
+    lexoba::ui::ReglerEchelleFenetres(1, nullptr);
+}
+
+// The widest run of pixels of exactly that colour on one line (horizontal) or one column of a
+// picture.
+int PlusLongueSuite(const QImage& image, const QColor& couleur, bool horizontale) {
+    const int lignes = horizontale ? image.height() : image.width();
+    const int long_ = horizontale ? image.width() : image.height();
+    int meilleure = 0;
+    for (int a = 0; a < lignes; ++a) {
+        int suite = 0;
+        for (int b = 0; b < long_; ++b) {
+            const QColor c = horizontale ? image.pixelColor(b, a) : image.pixelColor(a, b);
+            suite = c.rgb() == couleur.rgb() ? suite + 1 : 0;
+            meilleure = std::max(meilleure, suite);
+        }
+    }
+    return meilleure;
+}
+
+// The thickness of a field's focus frame (yellow or blue), across its left side.
+int EpaisseurCadre(QWidget* saisie) {
+    const QImage image = saisie->grab().toImage();
+    int x = 0;
+    while (x < image.width() && (image.pixelColor(x, image.height() / 2) == lexoba::ui::Bleu ||
+                                 image.pixelColor(x, image.height() / 2) == lexoba::ui::Jaune))
+        ++x;
+    return x;
+}
+
+// The style's small parts at the windows' scale k: the text caret, a slider's groove, a combo
+// box's arrow and the focus frame of a dialog's field are k times their size at scale 1.
+TEST(Style, LesPetitesPartiesSuiventLEchelle) {
+    lexoba::ui::PreparerApplication();
+    QStyle* style = QApplication::style();
+    QSlider barre(Qt::Horizontal);
+    barre.resize(459, 99);
+    QStyleOptionSlider option;
+    option.initFrom(&barre);
+    option.orientation = Qt::Horizontal;
+    option.maximum = 10;
+    option.tickPosition = QSlider::TicksBelow;
+    option.subControls = QStyle::SC_All;
+    QComboBox combo;
+    combo.addItem(QStringLiteral("50"));
+    combo.resize(246, 126);
+    QDialog dialogue;
+    auto* saisie = new QLineEdit(&dialogue);
+    saisie->setGeometry(20, 20, 300, 90);
+    dialogue.resize(340, 130);
+    dialogue.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialogue));
+    saisie->setFocus();
+    const QColor fleche = combo.palette().color(QPalette::ButtonText);
+
+    lexoba::ui::ReglerEchelleFenetres(1, nullptr);
+    const int caret = style->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, saisie);
+    const int sillon =
+        style->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderGroove, &barre).height();
+    const int cadre = EpaisseurCadre(saisie);
+    lexoba::ui::ReglerEchelleFenetres(3, nullptr);
+    EXPECT_EQ(style->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, saisie), 3 * caret);
+    EXPECT_EQ(
+        style->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderGroove, &barre).height(),
+        3 * sillon);
+    // 8 pixels wide at scale 1, less the antialiased ends.
+    EXPECT_GE(PlusLongueSuite(combo.grab().toImage(), fleche, true), 3 * 8 - 4);
+    EXPECT_EQ(EpaisseurCadre(saisie), 3 * cadre);
+    EXPECT_GE(cadre, 2);
     lexoba::ui::ReglerEchelleFenetres(1, nullptr);
 }
 

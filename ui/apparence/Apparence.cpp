@@ -38,17 +38,40 @@ bool CadreDeFocus(const QStyleOption* option, const QWidget* widget) {
 }
 
 void PeindreCadreFocus(QPainter* p, const QRect& place, const QColor& fond) {
+    // Two pixels at scale 1, k times that at the windows' scale.
+    const int epaisseur = Mesure(EchelleFenetres(), 2);
+    const qreal demi = epaisseur / 2.0;
     p->save();
     p->setRenderHint(QPainter::Antialiasing, false);
-    p->setPen(QPen(fond.lightness() < 128 ? Jaune : Bleu, 2));
+    p->setPen(QPen(fond.lightness() < 128 ? Jaune : Bleu, epaisseur, Qt::SolidLine, Qt::SquareCap,
+                   Qt::MiterJoin));
     p->setBrush(Qt::NoBrush);
-    p->drawRect(QRectF(place).adjusted(1, 1, -1, -1));
+    p->drawRect(QRectF(place).adjusted(demi, demi, -demi, -demi));
+    p->restore();
+}
+
+// The drop-down arrow of a combo box at the windows' scale, drawn over the style's own, which
+// keeps its scale-1 size; the larger arrow has the same centre and covers it.
+void PeindreFlecheCombo(QPainter* p, const QRect& place, int hauteurCombo, const QColor& couleur) {
+    const double k = EchelleFenetres();
+    if (k <= 1 || place.isEmpty()) return;
+    const qreal largeur = std::min<qreal>(Mesure(k, 8), hauteurCombo / 2.0);
+    const qreal hauteur = largeur / 2;
+    const QPointF centre = QRectF(place).center();
+    const QPointF fleche[] = {centre + QPointF(-largeur / 2, -hauteur / 2),
+                              centre + QPointF(largeur / 2, -hauteur / 2),
+                              centre + QPointF(0, hauteur / 2)};
+    p->save();
+    p->setRenderHint(QPainter::Antialiasing, true);
+    p->setPen(Qt::NoPen);
+    p->setBrush(couleur);
+    p->drawPolygon(fleche, 3);
     p->restore();
 }
 
 // Hints show 200 ms after the mouse stops over a control. The style's own measures (a slider's
-// handle, a check box, a message box's icon, the margins of laid-out windows) follow the
-// windows' scale as the controls do.
+// handle and groove, a check box, a combo box's arrow, the text caret, the focus frame, a message
+// box's icon, the margins of laid-out windows) follow the windows' scale as the controls do.
 class StyleInfobulles : public QProxyStyle {
 public:
     using QProxyStyle::QProxyStyle;
@@ -76,8 +99,31 @@ public:
     void drawComplexControl(ComplexControl controle, const QStyleOptionComplex* option, QPainter* p,
                             const QWidget* widget) const override {
         QProxyStyle::drawComplexControl(controle, option, p, widget);
-        if (controle == CC_ComboBox && CadreDeFocus(option, widget))
-            PeindreCadreFocus(p, option->rect, option->palette.color(QPalette::Button));
+        if (controle == CC_ComboBox) {
+            PeindreFlecheCombo(
+                p, subControlRect(controle, option, SC_ComboBoxArrow, widget),
+                option->rect.height(),
+                option->palette.color(
+                    option->state & State_Enabled ? QPalette::Active : QPalette::Disabled,
+                    QPalette::ButtonText));
+            if (CadreDeFocus(option, widget))
+                PeindreCadreFocus(p, option->rect, option->palette.color(QPalette::Button));
+        }
+    }
+    // A slider's groove keeps its centre and takes k times its thickness.
+    QRect subControlRect(ComplexControl controle, const QStyleOptionComplex* option,
+                         SubControl partie, const QWidget* widget) const override {
+        QRect r = QProxyStyle::subControlRect(controle, option, partie, widget);
+        const auto* curseur = qstyleoption_cast<const QStyleOptionSlider*>(option);
+        if (controle != CC_Slider || partie != SC_SliderGroove || !curseur) return r;
+        const double k = EchelleFenetres();
+        const QPoint centre = r.center();
+        if (curseur->orientation == Qt::Horizontal)
+            r.setHeight(std::min(Mesure(k, r.height()), option->rect.height()));
+        else
+            r.setWidth(std::min(Mesure(k, r.width()), option->rect.width()));
+        r.moveCenter(centre);
+        return r;
     }
     int pixelMetric(PixelMetric mesure, const QStyleOption* option,
                     const QWidget* widget) const override {
@@ -104,6 +150,10 @@ public:
             case PM_LayoutBottomMargin:
             case PM_LayoutHorizontalSpacing:
             case PM_LayoutVerticalSpacing:
+            case PM_TextCursorWidth:
+            case PM_FocusFrameHMargin:
+            case PM_FocusFrameVMargin:
+            case PM_ComboBoxFrameWidth:
                 return Mesure(EchelleFenetres(), base);
             default:
                 return base;

@@ -5,6 +5,7 @@
 #include <QStyleOptionSlider>
 
 #include "ui/apparence/Apparence.h"
+#include "ui/apparence/Echelle.h"
 
 namespace lexoba::ui {
 
@@ -27,12 +28,16 @@ void BarreDuree::paintEvent(QPaintEvent* ev) {
         style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, this);
     const int marge = poignee.width() / 2;
     const int largeur = width() - poignee.width();
+    // Each mark 1 pixel wide and 4 long, 2 below the handle, at the windows' scale.
+    const double k = EchelleFenetres();
+    const int epaisseur = Mesure(k, 1);
     QPainter p(this);
-    p.setPen(option.palette.color(QPalette::WindowText));
-    const int haut = poignee.bottom() + 2;
+    const int haut = poignee.bottom() + Mesure(k, 2);
+    const int bas = qMin(haut + Mesure(k, 4), height());
     for (int v = minimum(); v <= maximum(); v += tickInterval()) {
         const int x = marge + QStyle::sliderPositionFromValue(minimum(), maximum(), v, largeur);
-        p.drawLine(x, haut, x, qMin(haut + 3, height() - 1));
+        p.fillRect(x - (epaisseur - 1) / 2, haut, epaisseur, bas - haut,
+                   option.palette.color(QPalette::WindowText));
     }
 }
 
