@@ -24,13 +24,19 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QUrl>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "game/Hasard.h"
 #include "tests/support/FenetreEssai.h"
 #include "tests/support/Modales.h"
+#include "ui/apparence/Echelle.h"
+#include "ui/fenetre/Cadrage.h"
+#include "ui/fenetre/PanneauBilan.h"
 #include "ui/fenetre/TPrincipale.h"
 
 using lexoba::essai::Cliquer;
@@ -361,6 +367,7 @@ TEST(Cadrage, PlusGrandeEchelleQuiTient) {
         {{800, 600}, 1, false},                               // too small for either: scale 1
         {{960, 540}, 1, true},       {{1280, 1024}, 1.625, false},
         {{2560, 1080}, 2, true},  // height-bound: 1080 / 521
+        {{900, 600}, 1, false},   // neither fits at 1: below comes nearer (601 high, not 1024 wide)
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.client.width());
@@ -368,6 +375,96 @@ TEST(Cadrage, PlusGrandeEchelleQuiTient) {
         EXPECT_EQ(r.k, c.k);
         EXPECT_EQ(r.bilanADroite, c.aDroite);
     }
+}
+
+// The fullest review, in a window of any size from 800 x 600 up at its fitted scale: between the
+// toolbar and the status bar, clear of the game area, every line whole.
+TEST(Cadrage, LeBilanLePlusLongResteEntierDesHuitCentsSurSixCents) {
+    using namespace lexoba::ui;
+    std::array<std::vector<std::string>, 3> lignes;
+    lignes[0] = {"Bilan du tour de ABCDEFGHIJKLMNO", "Lettres : W A G O N S K I Y E U X Z H Q"};
+    lignes[1] = {"Les mots les plus longs"};
+    lignes[2] = {"ORDY en Difficile : 1234 points, SUPER BONUS"};
+    for (int i = 0; i < 5; ++i) {
+        lignes[0].push_back("ABRICOTIERS : 99 points");
+        lignes[1].push_back("ABRICOTIERS (11 lettres)");
+        lignes[2].push_back("ABRICOTIERS : 99 points");
+    }
+    lignes[0].push_back("Score du tour : 1234 points, SUPER BONUS");
+    lignes[1].push_back("Bravo, c'est le plus long !");
+    for (const QSize taille :
+         {QSize(800, 600), QSize(900, 600), QSize(1000, 700), QSize(1024, 768), QSize(1280, 720),
+          QSize(1366, 768), QSize(1920, 1080), QSize(2560, 1440), QSize(3840, 2160)}) {
+        SCOPED_TRACE(taille.width());
+        QWidget fenetre;
+        fenetre.resize(taille);
+        fenetre.show();
+        PanneauBilan bilan(&fenetre);
+        bilan.Montrer(lignes);
+        const Cadrage c = Cadrer(taille);
+        const QPoint decalage = Decalage(taille, c);
+        bilan.Disposer(c.bilanADroite, c.k);
+        bilan.Placer(PlaceBilan(taille, c.k, c.bilanADroite, decalage));
+        QApplication::processEvents();
+        const QRect place = bilan.geometry();
+        const int haut = Mesure(c.k, HauteurPanel);
+        EXPECT_TRUE(
+            QRect(0, haut, taille.width(), taille.height() - haut - Mesure(c.k, HauteurStatut))
+                .contains(place));
+        // The game area's controls reach x = 635 and y = 443.
+        EXPECT_FALSE(QRect(decalage, Taille(c.k, QSize(636, 444))).intersects(place));
+        EXPECT_GE(place.height(), bilan.sizeHint().height());
+        for (auto* l : bilan.findChildren<QLabel*>()) {
+            EXPECT_TRUE(bilan.contentsRect().contains(l->geometry())) << l->text().toStdString();
+            EXPECT_LE(QFontMetrics(l->font()).horizontalAdvance(l->text()),
+                      l->contentsRect().width())
+                << l->text().toStdString();
+            EXPECT_GE(l->height(), l->sizeHint().height()) << l->text().toStdString();
+        }
+    }
+}
+
+// At the fitted scale the game area and the review are centred in the window: half of what their
+// block (1024 x 521 with the review on the right, 640 x 601 with it below, at scale 1) leaves
+// over on each side. At the layout's own size (Ctrl+0) every place is the layout's own again.
+TEST_F(Principale, LeJeuEtSonBilanAuCentreDeLaFenetre) {
+    Demarrer();
+    Clic(QStringLiteral("BtNouvelle"));
+    Composer(Etat().Lettres[1] + Etat().Lettres[2]);
+    f->Jeu().ImaSablierDblClick();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return C(QStringLiteral("PanelBilan"))->isVisible(); }));
+    f->AjusterALaFenetre();
+    const struct {
+        QSize fenetre;
+        double k;
+        bool aDroite;
+        QPoint decalage;
+    } cas[] = {
+        {{2000, 1200}, 1.875, true, {40, 111}},  // a block of 1920 x 977
+        {{1900, 480}, 1, true, {438, 0}},        // higher than the window
+        {{1024, 768}, 1.25, false, {112, 8}},    // 800 x 751
+    };
+    auto place = [&](const char* nom) {
+        QWidget* w = C(QString::fromLatin1(nom));
+        return QRect(w->mapTo(f.get(), QPoint(0, 0)), w->size());
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.fenetre.width());
+        f->resize(c.fenetre);
+        ASSERT_EQ(f->K(), c.k);
+        auto fois = [&](int v) { return static_cast<int>(std::lround(v * c.k)); };
+        EXPECT_EQ(place("PanelTirage").topLeft(), QPoint(fois(64), fois(64)) + c.decalage);
+        EXPECT_EQ(place("PanelMots").topLeft(), QPoint(fois(16), fois(208)) + c.decalage);
+        EXPECT_EQ(place("Panel").topLeft(), QPoint(0, 0));
+        const QRect bilan = place("PanelBilan");
+        if (c.aDroite)
+            EXPECT_EQ(bilan.topLeft(), QPoint(fois(650), fois(64)) + c.decalage);
+        else
+            EXPECT_EQ(bilan.top(), fois(450) + c.decalage.y());
+    }
+    f->FixerEchelle(1);
+    EXPECT_EQ(place("PanelTirage").topLeft(), QPoint(64, 64));
+    EXPECT_EQ(place("PanelBilan").topLeft(), QPoint(650, 64));
 }
 
 // Ctrl+0 switches between scale 1 and the fitted scale, which follows the window; Ctrl+plus

@@ -36,8 +36,15 @@ double KPour(QSize client, QSize bloc) {
 Cadrage Cadrer(QSize client) {
     const double aDroite = KPour(client, BlocADroite);
     const double dessous = KPour(client, BlocDessous);
-    const bool droite = EnPas(aDroite) >= EnPas(dessous);
+    const bool aUn = EnPas(aDroite) < 1 && EnPas(dessous) < 1;
+    const bool droite = aUn ? aDroite >= dessous : EnPas(aDroite) >= EnPas(dessous);
     return {std::max(1.0, EnPas(droite ? aDroite : dessous)), droite};
+}
+
+QPoint Decalage(QSize fenetre, const Cadrage& c) {
+    const QSize bloc = Taille(c.k, c.bilanADroite ? BlocADroite : BlocDessous);
+    return QPoint(std::max(0, (fenetre.width() - bloc.width()) / 2),
+                  std::max(0, (fenetre.height() - bloc.height()) / 2));
 }
 
 Cadrage Ajustement::Pour(QSize fenetre) const {
@@ -55,21 +62,21 @@ void Ajustement::Fixer(double k, QSize fenetre) {
     ajuste_ = false;
 }
 
-QRect PlaceBilan(QSize fenetre, double k, bool aDroite, int hauteurVoulue) {
+QRect PlaceBilan(QSize fenetre, double k, bool aDroite, QPoint decalage) {
     // The game area's controls reach x = 635 and y = 443.
     const int marge = Mesure(k, MargeBilan);
     const int statut = Mesure(k, HauteurStatut);
     if (aDroite) {
-        const int gauche = Mesure(k, BilanDroite);
-        const int haut = Mesure(k, HauteurPanel + 15);
+        const int gauche = decalage.x() + Mesure(k, BilanDroite);
+        const int haut = decalage.y() + Mesure(k, HauteurPanel + 15);
         const int bas = fenetre.height() - statut - marge;
         return QRect(gauche, haut,
                      std::min(fenetre.width() - gauche - marge, Mesure(k, LargeurBilan)),
-                     std::min(hauteurVoulue, bas - haut));
+                     bas - haut);
     }
-    const int haut = Mesure(k, BilanDessous);
+    const int haut = decalage.y() + Mesure(k, BilanDessous);
     const int bas = fenetre.height() - statut - Mesure(k, 2);
-    return QRect(marge, haut, fenetre.width() - 2 * marge, std::min(hauteurVoulue, bas - haut));
+    return QRect(marge, haut, fenetre.width() - 2 * marge, bas - haut);
 }
 
 }  // namespace lexoba::ui

@@ -1,8 +1,9 @@
 #pragma once
 
-// The main window's fit: the scale of its layout, and where the review goes (right of the game
-// area, or below it on a narrow screen).
+// The main window's fit: the scale of its layout, where the review goes (right of the game area,
+// or below it on a narrow screen), and where the two go in the window.
 
+#include <QPoint>
 #include <QRect>
 #include <QSize>
 
@@ -19,8 +20,13 @@ struct Cadrage {
     bool bilanADroite;
 };
 // The largest scale, in steps of 1/8 and never below 1, at which the game area and the review
-// fit a client area of this size, the review on the right or below, whichever gives the larger.
+// fit a client area of this size, the review on the right or below, whichever gives the larger;
+// where neither fits at scale 1, the one that comes nearer to fitting.
 Cadrage Cadrer(QSize client);
+
+// The offset that centres the game area and the review's room in a window of this size: half
+// of what their block leaves over, none where it does not fit.
+QPoint Decalage(QSize fenetre, const Cadrage& c);
 
 // The scale that follows the window's size, or a scale of one's own (kept within 1 and what the
 // window holds), and the review's side that goes with it.
@@ -39,7 +45,8 @@ private:
     double kFixe_ = 1;
 };
 
-// The review's place in a window of this size at scale k, for a review that wants this height.
-QRect PlaceBilan(QSize fenetre, double k, bool aDroite, int hauteurVoulue);
+// The review's room in a window of this size at scale k, the game area being moved by decalage:
+// right of the game area down to the status bar, or below it across the window.
+QRect PlaceBilan(QSize fenetre, double k, bool aDroite, QPoint decalage = {});
 
 }  // namespace lexoba::ui

@@ -64,12 +64,15 @@ void PanneauBilan::Montrer(const std::array<std::vector<std::string>, 3>& lignes
         }
     }
     if (!change) return;
-    Polices();
+    Polices(pixels_);
+    aAjuster_ = true;
     setVisible(!labels_[0].empty());
 }
 
-void PanneauBilan::Polices() {
-    const int pixels = Mesure(k_, aDroite_ ? 16 : 13);
+int PanneauBilan::PixelsVoulus() const { return Mesure(k_, aDroite_ ? 16 : 13); }
+
+void PanneauBilan::Polices(int pixels) {
+    pixels_ = pixels;
     for (auto& partie : labels_)
         for (std::size_t i = 0; i < partie.size(); ++i)
             partie[i]->setFont(Police(
@@ -89,7 +92,26 @@ void PanneauBilan::Disposer(bool aDroite, double k) {
     const int marge = Mesure(k, aDroite ? 8 : 4);
     parties_->setContentsMargins(marge, marge, marge, marge);
     setLineWidth(std::max(1, Mesure(k, 1)));
-    Polices();
+    Polices(PixelsVoulus());
+    aAjuster_ = true;
+}
+
+bool PanneauBilan::Tient(QSize piece) const {
+    const QSize voulue = sizeHint();
+    return voulue.width() <= piece.width() && voulue.height() <= piece.height();
+}
+
+void PanneauBilan::Placer(const QRect& piece) {
+    // Smaller than this, the lines would no longer read.
+    constexpr int PlusPetite = 8;
+    if (aAjuster_ || piece.size() != piece_) {
+        aAjuster_ = false;
+        piece_ = piece.size();
+        int pixels = PixelsVoulus();
+        if (pixels != pixels_) Polices(pixels);
+        while (pixels > PlusPetite && !Tient(piece_)) Polices(--pixels);
+    }
+    setGeometry(piece.x(), piece.y(), piece.width(), std::min(sizeHint().height(), piece.height()));
 }
 
 }  // namespace lexoba::ui

@@ -24,15 +24,24 @@ public:
     // Right of the game area, the parts one above the other; or below it, side by side, with a
     // smaller font, on a narrow screen; fonts, margins and frame at the window's scale k.
     void Disposer(bool aDroite, double k);
+    // At the top of that room, as wide as it: where the lines would not show whole in it, their
+    // font is made smaller, a pixel at a time, until they do.
+    void Placer(const QRect& piece);
 
 private:
-    void Polices();
+    // The lines' font at that pixel size.
+    void Polices(int pixels);
+    int PixelsVoulus() const;
+    bool Tient(QSize piece) const;
 
     QBoxLayout* parties_ = nullptr;
     std::array<QVBoxLayout*, 3> colonnes_{};
     std::array<std::vector<QLabel*>, 3> labels_{};
     bool aDroite_ = true;
     double k_ = 1;
+    int pixels_ = 16;
+    QSize piece_;            // the room the font was last fitted to
+    bool aAjuster_ = false;  // the lines or their arrangement changed since
 };
 
 }  // namespace lexoba::ui

@@ -259,6 +259,8 @@ void TPrincipale::MettreAEchelle() {
     } else {
         ReglerEchelleFenetres(k, zone_);
     }
+    decalage_ = ajustement_.Suit() ? Decalage(size(), c) : QPoint();
+    zone_->move(decalage_);
     barres_->Placer(size(), k);
     PlacerBilan();
 }
@@ -266,8 +268,7 @@ void TPrincipale::MettreAEchelle() {
 void TPrincipale::PlacerBilan() {
     const double k = K();
     panelBilan_->Disposer(bilanADroite_, k);
-    panelBilan_->setGeometry(
-        PlaceBilan(size(), k, bilanADroite_, panelBilan_->sizeHint().height()));
+    panelBilan_->Placer(PlaceBilan(size(), k, bilanADroite_, decalage_));
 }
 
 void TPrincipale::ApresPremierDessin() {

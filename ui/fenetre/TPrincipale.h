@@ -97,7 +97,8 @@ private:
     Son& Sons();
 
     // The scale applied to every control, then the review's place: right of the game area, or
-    // below it on a narrow screen.
+    // below it on a narrow screen. At the fitted scale the two are centred in the window; at a
+    // scale of one's own they keep the layout's places from its top-left corner.
     void MettreAEchelle();
     void PlacerBilan();
     static QFont PoliceFenetre(double k);
@@ -135,6 +136,7 @@ private:
     Annonceur* annonceur_ = nullptr;
     Ajustement ajustement_;
     bool bilanADroite_ = true;
+    QPoint decalage_;  // where the game area and the review are moved to, centred
     PanneauBilan* panelBilan_ = nullptr;
 
     int pauseOrdyMs_ = 1000;
