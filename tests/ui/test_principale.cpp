@@ -683,6 +683,58 @@ TEST_F(Principale, AideOuverteAuBonSujet) {
     aide->close();
 }
 
+// The scale keys pressed in the help scale the help, not the game behind it: Ctrl+0 switches it
+// between scale 1 and the windows' scale, Ctrl+plus and Ctrl+minus step it by 1/8; its window
+// grows with its text.
+TEST_F(Principale, LesTouchesDEchelleDeLAideLaMettentAEchelle) {
+    Demarrer();
+    f->AjusterALaFenetre();
+    ASSERT_EQ(f->K(), 1.25);
+    Clic(QStringLiteral("BtAide"));
+    auto* aide = f->findChild<QWidget*>(QStringLiteral("Aide"));
+    ASSERT_NE(aide, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(aide));
+    auto* texte = aide->findChild<QTextBrowser*>(QStringLiteral("TexteAide"));
+    const qreal base = QApplication::font().pointSizeF();
+    auto touche = [&](Qt::Key t) {
+        QTest::keyClick(texte, t, Qt::ControlModifier);
+        EXPECT_EQ(f->K(), 1.25);
+        return texte->font().pointSizeF() / base;
+    };
+    EXPECT_DOUBLE_EQ(texte->font().pointSizeF() / base, 1.25);
+    const int largeur = aide->width();
+    EXPECT_DOUBLE_EQ(touche(Qt::Key_0), 1);
+    EXPECT_LT(aide->width(), largeur);
+    EXPECT_DOUBLE_EQ(touche(Qt::Key_0), 1.25);
+    EXPECT_DOUBLE_EQ(touche(Qt::Key_Plus), 1.375);
+    EXPECT_DOUBLE_EQ(touche(Qt::Key_Minus), 1.25);
+    EXPECT_DOUBLE_EQ(touche(Qt::Key_Minus), 1.125);
+    aide->close();
+}
+
+// A scale key acts at once during the draw: the layout does not jump later as the clock starts.
+TEST_F(Principale, UneToucheDEchellePendantLeTirageAgitAussitot) {
+    Demarrer(std::nullopt, 20, 20);
+    f->AjusterALaFenetre();
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
+    std::vector<double> echelles;
+    QTimer pendant;
+    pendant.setInterval(30);
+    QObject::connect(&pendant, &QTimer::timeout, [&] {
+        if (Etat().PhaseEnCours() != lexoba::Phase::Tirage || !echelles.empty()) return;
+        QTest::keyClick(f.get(), Qt::Key_0, Qt::ControlModifier);
+        echelles.push_back(f->K());
+        echelles.push_back(C(QStringLiteral("PanelTirage"))->width());
+    });
+    pendant.start();
+    Clic(QStringLiteral("BtNouvelle"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Etat().Actives().Tempo; }));
+    ASSERT_EQ(echelles.size(), 2u);
+    EXPECT_EQ(echelles[0], 1);
+    EXPECT_EQ(echelles[1], 505);
+}
+
 TEST_F(Principale, UnDialogueReduitRevientAvecLaFenetre) {
     Demarrer();
     // Some window managers minimise a dialog whatever its flags, and the main window with it.

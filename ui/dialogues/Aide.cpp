@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
@@ -108,6 +109,63 @@ QMargins Cadre(const QWidget* w) {
                     c.bottom() - g.bottom());
 }
 
+// The help's scale: the windows' scale until the player sets one of its own in it, as in the
+// main window: Ctrl+plus and Ctrl+minus step it by 1/8 from 1 up to 4, Ctrl+0 switches between
+// scale 1 and the windows' scale. The pages and buttons take it, and the window grows or shrinks
+// with them, kept inside the screen.
+constexpr double EchelleAideMax = 4;
+const char* const ProprieteEchelle = "echelleAide";  // 0: the windows' scale
+
+double EchelleAide(const QWidget* aide) {
+    const double k = aide->property(ProprieteEchelle).toDouble();
+    return k > 0 ? k : EchelleFenetres();
+}
+
+void FixerEchelleAide(QWidget* aide, double k) {
+    const double avant = EchelleAide(aide);
+    aide->setProperty(ProprieteEchelle, std::clamp(k, 1.0, EchelleAideMax));
+    const double apres = EchelleAide(aide);
+    if (apres == avant) return;
+    aide->setFont(PoliceA(apres, QApplication::font()));
+    // Its size in proportion, from where it stands, inside the screen.
+    QRect place(aide->geometry().topLeft(), aide->size() * (apres / avant));
+    if (const QScreen* ecran = aide->screen()) {
+        const QRect dispo = ecran->availableGeometry().marginsRemoved(Cadre(aide));
+        place.setSize(place.size().boundedTo(dispo.size()));
+        place.moveLeft(std::clamp(place.left(), dispo.left(), dispo.right() + 1 - place.width()));
+        place.moveTop(std::clamp(place.top(), dispo.top(), dispo.bottom() + 1 - place.height()));
+    }
+    aide->setGeometry(place);
+}
+
+// The help's scale keys, as the main window's: Ctrl+0, Ctrl+plus (Ctrl+=), Ctrl+minus.
+class TouchesEchelleAide : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject*, QEvent* ev) override {
+        if (ev->type() != QEvent::KeyPress) return false;
+        const auto* touche = static_cast<QKeyEvent*>(ev);
+        Qt::KeyboardModifiers m = touche->modifiers() & ~Qt::KeypadModifier;
+        if (touche->key() == Qt::Key_Plus) m &= ~Qt::ShiftModifier;
+        if (m != Qt::ControlModifier) return false;
+        auto* aide = static_cast<QWidget*>(parent());
+        switch (touche->key()) {
+            case Qt::Key_0:
+                FixerEchelleAide(aide, EchelleAide(aide) != 1 ? 1 : EchelleFenetres());
+                return true;
+            case Qt::Key_Plus:
+            case Qt::Key_Equal:
+                FixerEchelleAide(aide, EchelleAide(aide) + PasEchelle);
+                return true;
+            case Qt::Key_Minus:
+                FixerEchelleAide(aide, EchelleAide(aide) - PasEchelle);
+                return true;
+            default:
+                return false;
+        }
+    }
+};
+
 // Places the help beside the window that opened it; where the screen leaves too little room,
 // beside that window's buttons, or below or above them, so that it hides none of them.
 void Placer(QWidget* aide, QWidget* ouvreur) {
@@ -161,7 +219,7 @@ void Placer(QWidget* aide, QWidget* ouvreur) {
     if (place.width() < LargeurMin || place.height() < HauteurMin)
         place = QRect(place.topLeft(), place.size().expandedTo(QSize(LargeurMin, HauteurMin)))
                     .intersected(zone.marginsRemoved(cadre));
-    const QSize taille = Taille(EchelleFenetres(), TailleAide).boundedTo(place.size());
+    const QSize taille = Taille(EchelleAide(aide), TailleAide).boundedTo(place.size());
     // Against the side it is beside, level with the window's top where the band allows.
     const int xMax = place.right() + 1 - taille.width();
     const int yMax = place.bottom() + 1 - taille.height();
@@ -200,6 +258,10 @@ QWidget* CreerFenetre(QWidget* parent) {
     QObject::connect(fermer, &QPushButton::clicked, f, &QWidget::close);
     QObject::connect(new QShortcut(QKeySequence(Qt::Key_Escape), f), &QShortcut::activated, f,
                      &QWidget::close);
+    // Pressed anywhere in the help, as ordinary key presses, which screen readers see.
+    auto* echelle = new TouchesEchelleAide(f);
+    f->installEventFilter(echelle);
+    texte->installEventFilter(echelle);
 
     auto* boutons = new QHBoxLayout;
     boutons->addWidget(precedent);
@@ -225,8 +287,8 @@ void OuvrirAide(QWidget* parent, int contexte) {
         Confier(fenetreAide, ouvreur);
     }
     suiviAide->Suivre(ouvreur);
-    // The pages and buttons at the windows' scale.
-    const QFont police = PoliceA(EchelleFenetres(), QApplication::font());
+    // The pages and buttons at the help's scale.
+    const QFont police = PoliceA(EchelleAide(fenetreAide), QApplication::font());
     const bool agrandie = fenetreAide->font() != police;
     if (agrandie) fenetreAide->setFont(police);
     // Left where the player put it, unless it would hide a button of the window that asks.
