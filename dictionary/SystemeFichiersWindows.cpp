@@ -111,6 +111,13 @@ bool LireTout(HANDLE h, std::string& octets) {
 // Whether the player may write the existing file: the read-only attribute, the file's access
 // list and a folder in its place all refuse an opening for writing, which changes nothing.
 bool EcritureAutorisee(const std::filesystem::path& chemin, int& erreur) {
+    // The attribute is also read on its own: wine run by root opens a read-only file anyway.
+    const DWORD attributs = ::GetFileAttributesW(chemin.c_str());
+    if (attributs != INVALID_FILE_ATTRIBUTES && (attributs & FILE_ATTRIBUTE_READONLY) &&
+        !(attributs & FILE_ATTRIBUTE_DIRECTORY)) {
+        erreur = EACCES;
+        return false;
+    }
     Fichier f(::CreateFileW(chemin.c_str(), GENERIC_WRITE,
                             FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                             OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
