@@ -49,7 +49,8 @@ void Poser(const fs::path& p, std::string_view octets) {
 
 std::vector<std::string> NomsDans(const fs::path& dossier) {
     std::vector<std::string> noms;
-    for (const auto& e : fs::directory_iterator(dossier)) noms.push_back(e.path().filename());
+    for (const auto& e : fs::directory_iterator(dossier))
+        noms.push_back(e.path().filename().string());
     std::sort(noms.begin(), noms.end());
     return noms;
 }
@@ -160,11 +161,17 @@ protected:
         fs::create_directories(j_);
     }
     // Read-only files made writable first: Windows removes none.
-    void TearDown() override {
+    static void Supprimer(const fs::path& dossier) {
         std::error_code ec;
-        for (const auto& e : fs::recursive_directory_iterator(racine_, ec))
+        for (const auto& e : fs::recursive_directory_iterator(dossier, ec))
             fs::permissions(e.path(), fs::perms::owner_write, fs::perm_options::add, ec);
-        fs::remove_all(racine_, ec);
+        fs::remove_all(dossier, ec);
+    }
+    void TearDown() override { Supprimer(racine_); }
+    // The player's folder, empty again.
+    void ViderJoueur() {
+        Supprimer(j_);
+        fs::create_directories(j_);
     }
     // A folder made from V1 holding the player's file.
     void Depuis(const std::string& joueur) {
@@ -243,8 +250,7 @@ TEST_F(DossierJoueur, SansOrigine) {
     EXPECT_EQ(Octets(j_ / "DICO.TXT"), V2 + "ZEBRE;3\r\nORDI;2\r\n");
     EXPECT_EQ(Octets(j_ / "DICO-DEFAUT.TXT"), V2);
 
-    fs::remove_all(j_);
-    fs::create_directories(j_);
+    ViderJoueur();
     Poser(j_ / "DICO.TXT", V2);
     const PreparationDico r = PreparerDicoJoueur(v2_, j_);
     EXPECT_EQ(r.issue, Issue::OrigineNotee);
@@ -273,8 +279,7 @@ TEST_F(DossierJoueur, LaisseTelQuel) {
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.joueur);
-        fs::remove_all(j_);
-        fs::create_directories(j_);
+        ViderJoueur();
         Depuis(c.joueur);
         if (c.protege) fs::permissions(j_ / "DICO.TXT", fs::perms::owner_read);
         const PreparationDico r = PreparerDicoJoueur(v2_, j_);
@@ -293,8 +298,7 @@ TEST_F(DossierJoueur, LaisseTelQuel) {
 TEST_F(DossierJoueur, DicoVide) {
     for (const std::string precedent : {"", "AVANT;1\r\nORDI;2\r\n"}) {
         SCOPED_TRACE(precedent);
-        fs::remove_all(j_);
-        fs::create_directories(j_);
+        ViderJoueur();
         Depuis("");
         if (!precedent.empty()) Poser(j_ / "DICO-PRECEDENT.TXT", precedent);
         const PreparationDico r = PreparerDicoJoueur(v2_, j_);
