@@ -19,15 +19,22 @@ std::string EcartEtats(ui::TPrincipale& f) {
     };
     const bool modale = QApplication::activeModalWidget() != nullptr;
 
+    // The toolbar's buttons and the game area's buttons, hourglass and bar follow the table; the
+    // toolbar's panel, the letter board, the composition and the grid stay enabled whatever the
+    // phase (the game itself refuses their clicks out of phase).
     const struct {
         const char* nom;
         bool attendu;
-    } controles[] = {{"Panel", c.Panel},
-                     {"PanelTirage", c.PanelTirage},
+    } controles[] = {{"BtNouvelle", c.Panel},
+                     {"BtScore", c.Panel},
+                     {"BtQuitter", c.Panel},
+                     {"Panel", true},
+                     {"LabNiveau", true},
+                     {"PanelTirage", true},
                      {"BtValidation", c.BtValidation},
                      {"BtSuivant", c.BtSuivant},
-                     {"PanelMot", c.PanelMot},
-                     {"PanelMots", c.PanelMots},
+                     {"PanelMot", true},
+                     {"PanelMots", true},
                      {"ImaSablier", c.ImaSablier},
                      {"DureeReflexion", c.DureeReflexion}};
     std::string ecart;

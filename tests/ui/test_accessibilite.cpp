@@ -14,6 +14,8 @@
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
+#include <functional>
 #include <memory>
 
 #include "tests/support/FenetreEssai.h"
@@ -33,6 +35,10 @@ struct Ecoute {
     std::vector<std::string> annonces;
     std::vector<QObject*> voix;  // the object that said each announcement
     std::map<std::string, int> changements;
+    // The state changes (enabled, disabled) told while each phase lasted, a phase a line, with
+    // the phase's name; `phase` reads the game's phase as each is told.
+    std::function<int()> phase;
+    std::vector<std::pair<int, int>> etatsParPhase;
 };
 Ecoute* ecoute = nullptr;
 
@@ -49,6 +55,11 @@ void Ecouter(QAccessibleEvent* ev) {
         }
     } else if (ev->type() == QAccessible::NameChanged || ev->type() == QAccessible::ValueChanged) {
         ++ecoute->changements[nom.toStdString()];
+    } else if (ev->type() == QAccessible::StateChanged && ecoute->phase) {
+        const int phase = ecoute->phase();
+        if (ecoute->etatsParPhase.empty() || ecoute->etatsParPhase.back().first != phase)
+            ecoute->etatsParPhase.emplace_back(phase, 0);
+        ++ecoute->etatsParPhase.back().second;
     }
 }
 
@@ -185,6 +196,30 @@ TEST_F(Accessibilite, UnTourAuClavierContreOrdySansSon) {
     e.changements.clear();
     for (int n = 0; n < 5; ++n) f->EtatChange();
     EXPECT_EQ(e.changements, (std::map<std::string, int>{}));
+}
+
+// A phase change tells screen readers only what the player sees change: the toolbar's buttons,
+// "Validation", "Au Suivant...", the hourglass and the turn-length bar, not every letter, word
+// and label of the panels (some 60 state changes at once, behind which Orca fell silent).
+TEST_F(Accessibilite, UnChangementDePhaseNeChangeQueLesCommandesVisibles) {
+    e.phase = [this] { return static_cast<int>(Etat().PhaseEnCours()); };
+    QTest::keyClick(f.get(), Qt::Key_N, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Etat().Actives().Tempo; }));
+    Activer();
+    f->ReglerIntervalles(2, 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Etat().Actives().BtSuivant; }, 5000));
+    Activer();
+    QTest::keyClick(f.get(), Qt::Key_Return);  // ORDY's turn, then "Au Suivant..." again
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Etat().Actives().BtSuivant; }, 5000));
+    e.phase = nullptr;
+    ASSERT_GE(e.etatsParPhase.size(), 6u);
+    std::string detail;
+    int plus = 0;
+    for (const auto& [phase, n] : e.etatsParPhase) {
+        detail += std::to_string(phase) + ":" + std::to_string(n) + " ";
+        plus = std::max(plus, n);
+    }
+    EXPECT_LE(plus, 15) << detail;
 }
 
 // With the sound on but no audio output, no recording says the letters: the screen reader does.

@@ -1,10 +1,12 @@
 #include "ui/fenetre/Barres.h"
 
+#include <QAbstractButton>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QToolButton>
+#include <initializer_list>
 #include <utility>
 #include <variant>
 
@@ -120,7 +122,12 @@ void Barres::Suivre(const lexoba::Evenement& evenement, const lexoba::EtatPartie
 }
 
 void Barres::MontrerCommandes(const lexoba::EtatPartie& e) {
-    panel_->setEnabled(e.Actives().Panel);
+    // The buttons, which the player sees greyed; the panel and the level's label, which look the
+    // same either way, stay enabled: fewer changes for screen readers at each phase change.
+    const std::initializer_list<QAbstractButton*> boutons = {
+        btNouvelle_, btFacile_, btNormal_, btDifficile_, btAjout_,
+        btSon_,      btPasSon_, btScore_,  btAide_,      btQuitter_};
+    for (QAbstractButton* b : boutons) b->setEnabled(e.Actives().Panel);
 }
 
 void Barres::MontrerSon(const lexoba::EtatPartie& e) {

@@ -367,9 +367,10 @@ void ZoneJeu::MontrerDuree(int duree) {
 }
 
 void ZoneJeu::MontrerCommandes(const lexoba::EtatPartie& e) {
-    panelTirage_->setEnabled(e.Actives().PanelTirage);
-    panelMot_->setEnabled(e.Actives().PanelMot);
-    panelMots_->setEnabled(e.Actives().PanelMots);
+    // The letter board, the composition and the grid look the same in every phase, and the game
+    // takes their clicks only in a phase that enables them: they stay enabled, so that a phase
+    // change does not tell screen readers of every letter and word (Orca falls silent behind
+    // such a burst). Only the controls the player sees greyed change.
     btValidation_->setEnabled(e.Actives().BtValidation);
     btSuivant_->setEnabled(e.Actives().BtSuivant);
     imaSablier_->setEnabled(e.Actives().ImaSablier);
