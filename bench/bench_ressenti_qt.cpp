@@ -115,9 +115,13 @@ public:
     long attentes = 0;           // passes through the draw's wait
     std::function<void()> surChangement;
 
+    // The greeting is start-up's last step: the window has started when it plays.
     void JouerSon(const std::string& nom, bool asynchrone) override {
-        if (nom == "BONJOUR") demarree = true;
         TPrincipale::JouerSon(nom, asynchrone);
+        if (nom == "BONJOUR") {
+            demarree = true;
+            if (surChangement) surChangement();
+        }
     }
     void AttendreMessages() override {
         ++attentes;
