@@ -66,7 +66,7 @@ bool GardeDico::LectDico() {
                  "\rPour retrouver le dictionnaire par défaut, quittez le jeu sans ajouter de "
                  "mot, puis relancez-le depuis son menu ou par la commande lexoba98 : le fichier "
                  "vide sera remplacé par le dictionnaire par défaut et gardé sous le nom "
-                 "DICO-PRECEDENT.TXT.");
+                 "DICO-PRECEDENT.TXT, sauf si ce fichier contient déjà des mots.");
             break;
     }
     if (!annonceSansEnregistrement_.empty()) ecran_.Message(annonceSansEnregistrement_);
