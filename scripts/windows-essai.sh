@@ -36,14 +36,10 @@ export WINEPREFIX="$sortie/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml
 wineserver -p 60 || true  # keeps one server between the runs (non-zero when one is already there)
 
 # 1. Core and widget tests. Left out under wine, with the reason:
-# - Principale.ControlesAEchelle*: labels sized to their text at scales 2 and 1.5 come out 1 to
-#   4 pixels off, as the font engine of the offscreen platform on Windows rounds glyph advances
-#   differently from Linux's; the same checks at scale 1 pass.
 # - Boucles.LOrdinateurJoueSansLeJoueur: its 1 ms clicking timer under wine leaves the
 #   computer's move no time to end within its 50 ms ticks (timing of the emulation).
 (cd "$sortie/obj/tests" && wine tests_core.exe --gtest_brief=1)
-exclus="Principale.ControlesAEchelleDouble:Principale.ControlesAEchelleFractionnaire"
-exclus+=":Boucles.LOrdinateurJoueSansLeJoueur"
+exclus="Boucles.LOrdinateurJoueSansLeJoueur"
 (cd "$sortie/obj/tests" && wine tests_ui.exe --gtest_brief=1 --gtest_filter="-$exclus")
 
 # 2. The installer, silent, then the real game on a virtual screen with a window manager.
