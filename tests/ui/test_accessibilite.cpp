@@ -9,11 +9,13 @@
 
 #include <QAccessible>
 #include <QAccessibleValueInterface>
+#include <QApplication>
 #include <QFrame>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <functional>
 #include <memory>
@@ -209,9 +211,22 @@ TEST_F(Accessibilite, UnChangementDePhaseNeChangeQueLesCommandesVisibles) {
     f->ReglerIntervalles(2, 1);
     ASSERT_TRUE(QTest::qWaitFor([&] { return Etat().Actives().BtSuivant; }, 5000));
     Activer();
+    // From the toolbar's "Quitter", where the keys come back after a box: the button turns grey
+    // and lets the focus go, without passing it on to another control for screen readers to read.
+    auto* quitter = f->findChild<QWidget*>(QStringLiteral("BtQuitter"));
+    quitter->setFocus();
+    ASSERT_TRUE(quitter->hasFocus());
+    QStringList recus;  // the controls that took the focus in the draw
+    const auto suivi =
+        QObject::connect(qApp, &QApplication::focusChanged, [&](QWidget*, QWidget* w) {
+            if (w && Etat().PhaseEnCours() == lexoba::Phase::Tirage)
+                recus << QString::fromLatin1(w->metaObject()->className()) + w->objectName();
+        });
     QTest::keyClick(f.get(), Qt::Key_Return);  // ORDY's turn, then "Au Suivant..." again
     ASSERT_TRUE(QTest::qWaitFor([&] { return Etat().Actives().BtSuivant; }, 5000));
     e.phase = nullptr;
+    QObject::disconnect(suivi);
+    EXPECT_TRUE(recus.isEmpty()) << recus.join(QLatin1Char(' ')).toStdString();
     ASSERT_GE(e.etatsParPhase.size(), 6u);
     std::string detail;
     int plus = 0;

@@ -127,7 +127,13 @@ void Barres::MontrerCommandes(const lexoba::EtatPartie& e) {
     const std::initializer_list<QAbstractButton*> boutons = {
         btNouvelle_, btFacile_, btNormal_, btDifficile_, btAjout_,
         btSon_,      btPasSon_, btScore_,  btAide_,      btQuitter_};
-    for (QAbstractButton* b : boutons) b->setEnabled(e.Actives().Panel);
+    for (QAbstractButton* b : boutons) {
+        // A focused button that turns grey lets the focus go, as when the whole panel was
+        // disabled, rather than pass it on to the next control, which screen readers would then
+        // read at length over the draw.
+        if (!e.Actives().Panel && b->hasFocus()) b->clearFocus();
+        b->setEnabled(e.Actives().Panel);
+    }
 }
 
 void Barres::MontrerSon(const lexoba::EtatPartie& e) {
