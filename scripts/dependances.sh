@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, playing and testing need, when any is missing
 # (hunspell, its French dictionary, wfrench, aspell-fr and python3: the build and checks of the
-# default dictionary; xvfb: the test of a display lost while the game runs). With
-# --sans-recommandes and package names, installs those packages instead, without their
-# recommended ones (the tools' own needs).
+# default dictionary; xvfb: the test of a display lost while the game runs). With --paquets
+# and package names, installs those packages instead (a step's own needs); with
+# --sans-recommandes, the same without their recommended ones.
 set -euo pipefail
 
 PAQUETS=(
@@ -18,11 +18,10 @@ PAQUETS=(
   xvfb
 )
 options=()
-if [ "${1:-}" = --sans-recommandes ]; then
-  shift
-  PAQUETS=("$@")
-  options=(--no-install-recommends)
-fi
+case "${1:-}" in
+  --paquets) shift; PAQUETS=("$@") ;;
+  --sans-recommandes) shift; PAQUETS=("$@"); options=(--no-install-recommends) ;;
+esac
 
 manquants=()
 for p in "${PAQUETS[@]}"; do

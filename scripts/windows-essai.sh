@@ -19,15 +19,7 @@ fi
 debut=$(date +%s)
 "$racine/scripts/windows.sh"
 # The virtual screen, its window manager and the robot that plays.
-manquants=()
-for p in xvfb openbox xdotool; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || manquants+=("$p")
-done
-if [ ${#manquants[@]} -gt 0 ]; then
-  sudo_cmd=()
-  if [ "$(id -u)" -ne 0 ]; then sudo_cmd=(sudo); fi
-  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y "${manquants[@]}" > /dev/null
-fi
+"$racine/scripts/dependances.sh" --paquets xvfb openbox xdotool
 
 sortie="$racine/build/windows"
 export WINEPREFIX="$sortie/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="

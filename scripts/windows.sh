@@ -22,17 +22,7 @@ mkdir -p "$sortie"
 # NSIS and zip for the packages, the French Qt translations and the Liberation fonts shipped.
 PAQUETS=(cmake ninja-build python3 g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
   qt6-base-dev-tools qt6-translations-l10n fonts-liberation2 nsis zip wine wine64 xz-utils)
-manquants=()
-for p in "${PAQUETS[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || manquants+=("$p")
-done
-if [ ${#manquants[@]} -gt 0 ]; then
-  echo "Installation des paquets manquants : ${manquants[*]}"
-  sudo_cmd=()
-  if [ "$(id -u)" -ne 0 ]; then sudo_cmd=(sudo); fi
-  "${sudo_cmd[@]}" apt-get update
-  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y "${manquants[@]}"
-fi
+"$racine/scripts/dependances.sh" --paquets "${PAQUETS[@]}"
 
 # 2. The cross Qt.
 qt_cache=${LEXOBA_QT_MINGW:-$HOME/.cache/lexoba98/qt-mingw}

@@ -21,6 +21,7 @@
 #include "dictionary/Dictionnaire.h"
 #include "dictionary/FichierDico.h"
 #include "tests/core/FichierDicoEssai.h"
+#include "tests/core/Tmpfs.h"
 
 using namespace lexoba;
 using namespace lexoba::essai;
@@ -66,26 +67,6 @@ std::optional<int> CommeUnJoueur(const std::function<int()>& action) {
         return std::nullopt;
     return WEXITSTATUS(statut);
 }
-
-// A tmpfs mounted on a new folder for the length of a test, unmounted at the end; monte() is
-// false where this machine does not let the test mount one.
-class Tmpfs {
-public:
-    Tmpfs(const fs::path& point, const char* options) : point_(point) {
-        fs::create_directory(point_);
-        monte_ = ::mount("tmpfs", point_.c_str(), "tmpfs", 0, options) == 0;
-    }
-    ~Tmpfs() {
-        if (monte_) ::umount(point_.c_str());
-    }
-    Tmpfs(const Tmpfs&) = delete;
-    Tmpfs& operator=(const Tmpfs&) = delete;
-    bool monte() const { return monte_; }
-
-private:
-    fs::path point_;
-    bool monte_ = false;
-};
 
 TEST_F(FichierDicoTest, EcrireToutSignaleUnPeripheriquePlein) {
     const int fd = ::open("/dev/full", O_WRONLY | O_CLOEXEC);

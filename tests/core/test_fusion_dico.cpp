@@ -4,9 +4,6 @@
 // words, failed writes on real full and read-only disks.
 
 #include <gtest/gtest.h>
-#ifndef _WIN32
-#include <sys/mount.h>
-#endif
 
 #include <algorithm>
 #include <atomic>
@@ -20,6 +17,9 @@
 
 #include "dictionary/FusionDico.h"
 #include "dictionary/SystemeFichiers.h"
+#ifndef _WIN32
+#include "tests/core/Tmpfs.h"
+#endif
 
 using namespace lexoba;
 namespace fs = std::filesystem;
@@ -372,27 +372,7 @@ TEST_F(DossierJoueur, EcritureQuiEchoue) {
 }
 
 #ifndef _WIN32
-// A tmpfs mounted for the length of a test; monte() is false where mounting is not allowed.
-class Tmpfs {
-public:
-    Tmpfs(const fs::path& point, const char* options) : point_(point) {
-        fs::create_directory(point_);
-        monte_ = ::mount("tmpfs", point_.c_str(), "tmpfs", 0, options) == 0;
-    }
-    ~Tmpfs() {
-        if (monte_) ::umount(point_.c_str());
-    }
-    Tmpfs(const Tmpfs&) = delete;
-    Tmpfs& operator=(const Tmpfs&) = delete;
-    bool monte() const { return monte_; }
-    bool ProtegerEnEcriture(const char* options) const {
-        return ::mount("tmpfs", point_.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, options) == 0;
-    }
-
-private:
-    fs::path point_;
-    bool monte_ = false;
-};
+using essai::Tmpfs;
 
 // Real disks: a first run on a disk too small for the default, and an upgrade in a folder on a
 // read-only disk. Nothing is left half written, and the notice says why.
