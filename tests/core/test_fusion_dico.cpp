@@ -242,6 +242,23 @@ TEST_F(DossierJoueur, SauvegardeEnPlaceInterrompue) {
     EXPECT_EQ(Octets(j_ / "DICO-PRECEDENT.TXT"), Joueur);
 }
 
+#ifndef _WIN32
+// DICO.TXT as a symbolic link (a dotfile manager's): the merge writes the link's target, and
+// the link stays a link.
+TEST_F(DossierJoueur, LienSymboliqueGardeEtSaCibleFusionnee) {
+    const fs::path cible = racine_ / "dotfiles" / "DICO.TXT";
+    fs::create_directories(cible.parent_path());
+    Poser(cible, Joueur);
+    fs::create_symlink(cible, j_ / "DICO.TXT");
+    Poser(j_ / "DICO-DEFAUT.TXT", V1);
+    EXPECT_EQ(PreparerDicoJoueur(v2_, j_).issue, Issue::Fusionne);
+    EXPECT_TRUE(fs::is_symlink(j_ / "DICO.TXT"));
+    EXPECT_EQ(fs::read_symlink(j_ / "DICO.TXT"), cible);
+    EXPECT_EQ(Octets(cible), Resultat);
+    EXPECT_EQ(Octets(j_ / "DICO-PRECEDENT.TXT"), Joueur);
+}
+#endif
+
 // From a version that kept no origin: merged without removals; an untouched copy of the
 // default only gets its origin, silently.
 TEST_F(DossierJoueur, SansOrigine) {
