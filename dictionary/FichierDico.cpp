@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -53,6 +54,33 @@ std::string QueueDeCopie(std::string_view contenu) {
     char somme[17];
     std::snprintf(somme, sizeof somme, "%016llx", static_cast<unsigned long long>(Somme(contenu)));
     return std::string(MarqueCopie) + std::to_string(contenu.size()) + ":" + somme + "\x1A";
+}
+
+std::filesystem::path Cible(const std::filesystem::path& chemin) {
+    std::error_code ec;
+    if (!std::filesystem::is_symlink(chemin, ec)) return chemin;
+    std::filesystem::path cible = std::filesystem::canonical(chemin, ec);
+    return ec ? chemin : cible;
+}
+
+void SupprimerTemporairesAnciens(const std::filesystem::path& fichier,
+                                 std::filesystem::file_time_type avant) {
+    const std::filesystem::path chemin = Cible(fichier);
+    std::filesystem::path dossier = chemin.parent_path();
+    if (dossier.empty()) dossier = ".";
+    // Compared in the system's own characters (wide on Windows).
+    const std::filesystem::path::string_type prefixe =
+        chemin.filename().native() + std::filesystem::path(SuffixeTemporaire).native();
+    std::error_code ec;
+    for (const auto& entree : std::filesystem::directory_iterator(dossier, ec)) {
+        const std::filesystem::path::string_type nom = entree.path().filename().native();
+        if (nom.size() != prefixe.size() + LongueurAleatoire || nom.rfind(prefixe, 0) != 0)
+            continue;
+        std::error_code ecFichier;
+        if (!entree.is_regular_file(ecFichier)) continue;
+        const auto quand = entree.last_write_time(ecFichier);
+        if (!ecFichier && quand < avant) std::filesystem::remove(entree.path(), ecFichier);
+    }
 }
 
 std::optional<std::string_view> CopieRecuperee(std::string_view octets) {

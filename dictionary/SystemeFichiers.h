@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -52,13 +53,23 @@ std::string QueueDeCopie(std::string_view contenu);
 // with a trailer that matches the bytes before it); nullopt for any other file.
 std::optional<std::string_view> CopieRecuperee(std::string_view octets);
 
+// A save's new file is named beside the file: the file's name, this suffix, then
+// LongueurAleatoire random characters.
+inline constexpr std::string_view SuffixeTemporaire = ".nouveau-";
+inline constexpr std::size_t LongueurAleatoire = 6;
+
+// The file a save replaces: the target of a symbolic link (a dotfile manager's), so that the
+// link stays and its target gets the words. Shared by every platform, in FichierDico.cpp.
+std::filesystem::path Cible(const std::filesystem::path& chemin);
+
 // Writes every byte to the file, going on after short writes; false on any error (a full disk
 // too).
 bool EcrireTout(Descripteur fichier, std::string_view octets);
 
 // Removes the new files that saves of `chemin` left behind (a game killed between writing one
 // and renaming it) and that are older than `avant`, the start of the running program. The caller
-// makes sure that no other program saves the same file meanwhile.
+// makes sure that no other program saves the same file meanwhile. Shared by every platform, in
+// FichierDico.cpp.
 void SupprimerTemporairesAnciens(const std::filesystem::path& chemin,
                                  std::filesystem::file_time_type avant);
 

@@ -15,8 +15,6 @@ namespace lexoba {
 
 namespace {
 
-constexpr const char* SuffixeTemporaire = ".nouveau-";  // then six characters of mkostemp
-
 Enregistrement Echoue(int erreur) { return {false, erreur, false}; }
 
 // Reads an open file from its current offset to its end into octets; false (with the error)
@@ -138,15 +136,6 @@ Enregistrement EcrireEnPlace(const std::filesystem::path& chemin, std::string_vi
     return {false, erreur, !remis};
 }
 
-// The file a save replaces: the target of a symbolic link (a dotfile manager's), so that the
-// link stays and its target gets the words.
-std::filesystem::path Cible(const std::filesystem::path& chemin) {
-    std::error_code ec;
-    if (!std::filesystem::is_symlink(chemin, ec)) return chemin;
-    std::filesystem::path cible = std::filesystem::canonical(chemin, ec);
-    return ec ? chemin : cible;
-}
-
 }  // namespace
 
 bool EcritureAutorisee(const std::filesystem::path& chemin) {
@@ -174,7 +163,9 @@ Enregistrement RemplacerFichier(const std::filesystem::path& fichier, std::strin
 
     // The new file is written beside the old one and renamed over it only once it is complete
     // and on disk, so a failure at any step leaves the old file whole.
-    std::string temporaire = chemin.string() + SuffixeTemporaire + "XXXXXX";
+    // mkostemp puts random characters in place of the X.
+    std::string temporaire =
+        chemin.string() + std::string(SuffixeTemporaire) + std::string(LongueurAleatoire, 'X');
     const int fd = ::mkostemp(temporaire.data(), O_CLOEXEC);
     if (fd < 0) {
         erreur = errno;
@@ -206,24 +197,6 @@ Enregistrement RemplacerFichier(const std::filesystem::path& fichier, std::strin
         ::close(fdDossier);
     }
     return {};
-}
-
-void SupprimerTemporairesAnciens(const std::filesystem::path& fichier,
-                                 std::filesystem::file_time_type avant) {
-    const std::filesystem::path chemin = Cible(fichier);
-    std::filesystem::path dossier = chemin.parent_path();
-    if (dossier.empty()) dossier = ".";
-    const std::string prefixe = chemin.filename().string() + SuffixeTemporaire;
-    std::error_code ec;
-    for (const auto& entree : std::filesystem::directory_iterator(dossier, ec)) {
-        const std::string nom = entree.path().filename().string();
-        // The name mkostemp gives: the prefix and six characters.
-        if (nom.size() != prefixe.size() + 6 || nom.rfind(prefixe, 0) != 0) continue;
-        std::error_code ecFichier;
-        if (!entree.is_regular_file(ecFichier)) continue;
-        const auto quand = entree.last_write_time(ecFichier);
-        if (!ecFichier && quand < avant) std::filesystem::remove(entree.path(), ecFichier);
-    }
 }
 
 bool EcrireTout(int fd, std::string_view octets) {

@@ -16,9 +16,6 @@ namespace lexoba {
 
 namespace {
 
-constexpr const wchar_t* SuffixeTemporaire = L".nouveau-";  // then six characters
-constexpr std::size_t LongueurAleatoire = 6;
-
 Enregistrement Echoue(int erreur) { return {false, erreur, false}; }
 
 // The errno value for a Windows error, so that the file code classifies both systems alike.
@@ -211,7 +208,7 @@ std::wstring Aleatoire() {
 // name.
 HANDLE CreerTemporaire(const std::filesystem::path& chemin, std::wstring& nom) {
     for (int essai = 0; essai < 100; ++essai) {
-        nom = chemin.native() + SuffixeTemporaire + Aleatoire();
+        nom = chemin.native() + std::filesystem::path(SuffixeTemporaire).native() + Aleatoire();
         const HANDLE h = ::CreateFileW(nom.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                        FILE_ATTRIBUTE_NORMAL, nullptr);
         if (h != INVALID_HANDLE_VALUE || ::GetLastError() != ERROR_FILE_EXISTS) return h;
@@ -232,15 +229,6 @@ bool MettreEnPlace(const std::wstring& nouveau, const std::filesystem::path& che
     if (::GetLastError() == ERROR_UNABLE_TO_MOVE_REPLACEMENT)
         return ::MoveFileExW(nouveau.c_str(), chemin.c_str(), Deplacement) != 0;
     return false;
-}
-
-// The file a save replaces: the target of a symbolic link, so that the link stays and its
-// target gets the words.
-std::filesystem::path Cible(const std::filesystem::path& chemin) {
-    std::error_code ec;
-    if (!std::filesystem::is_symlink(chemin, ec)) return chemin;
-    std::filesystem::path cible = std::filesystem::canonical(chemin, ec);
-    return ec ? chemin : cible;
 }
 
 }  // namespace
@@ -291,24 +279,6 @@ Enregistrement RemplacerFichier(const std::filesystem::path& nom, std::string_vi
         return Echoue(erreur);
     }
     return {};
-}
-
-void SupprimerTemporairesAnciens(const std::filesystem::path& fichier,
-                                 std::filesystem::file_time_type avant) {
-    const std::filesystem::path chemin = Cible(fichier);
-    std::filesystem::path dossier = chemin.parent_path();
-    if (dossier.empty()) dossier = ".";
-    const std::wstring prefixe = chemin.filename().native() + SuffixeTemporaire;
-    std::error_code ec;
-    for (const auto& entree : std::filesystem::directory_iterator(dossier, ec)) {
-        const std::wstring nom = entree.path().filename().native();
-        if (nom.size() != prefixe.size() + LongueurAleatoire || nom.rfind(prefixe, 0) != 0)
-            continue;
-        std::error_code ecFichier;
-        if (!entree.is_regular_file(ecFichier)) continue;
-        const auto quand = entree.last_write_time(ecFichier);
-        if (!ecFichier && quand < avant) std::filesystem::remove(entree.path(), ecFichier);
-    }
 }
 
 bool EcrireTout(Descripteur fichier, std::string_view octets) {
