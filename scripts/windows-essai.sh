@@ -27,12 +27,9 @@ export WINEPREFIX="$sortie/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml
 [ -f "$WINEPREFIX/system.reg" ] || wineboot -i > /dev/null 2>&1 || true
 wineserver -p 60 || true  # keeps one server between the runs (non-zero when one is already there)
 
-# 1. Core and widget tests. Left out under wine, with the reason:
-# - Boucles.LOrdinateurJoueSansLeJoueur: its 1 ms clicking timer under wine leaves the
-#   computer's move no time to end within its 50 ms ticks (timing of the emulation).
+# 1. Core and widget tests, all of them.
 (cd "$sortie/obj/tests" && wine tests_core.exe --gtest_brief=1)
-exclus="Boucles.LOrdinateurJoueSansLeJoueur"
-(cd "$sortie/obj/tests" && wine tests_ui.exe --gtest_brief=1 --gtest_filter="-$exclus")
+(cd "$sortie/obj/tests" && wine tests_ui.exe --gtest_brief=1)
 
 # 2. The installer, silent, then the real game on a virtual screen with a window manager.
 version=$(sed -n 's/^project(lexoba98 VERSION \([0-9.]*\).*/\1/p' "$racine/CMakeLists.txt")

@@ -397,7 +397,10 @@ TEST_F(Boucles, LOrdinateurJoueSansLeJoueur) {
                                      : "le coup finit seul");
         seulContreOrdy = true;
         Demarrer(QStringLiteral(LEXOBA_DATA_DIR "/DICO.TXT"));
-        f->Jeu().ReglerCadenceOrdy(1, 0us);  // events between any two entries of the store
+        // Events between two entries of the store once a millisecond, the clicking timer's
+        // interval: more often would add no click, only event passes, and those cost about 85 us
+        // each under wine (2 us on Linux), too many to end the move within the countdown.
+        f->Jeu().ReglerCadenceOrdy(1, 1ms);
         NouvellePartie();
         ASSERT_EQ(Etat().NomJoueur2, "ORDY");
         Vite();
