@@ -11,6 +11,8 @@
 // frames included, of the start, the players dialog, the turn's score message and the review.
 //
 //   build/dev/tools/captures/captures --ecran /tmp/captures
+//
+// tools/captures/sous-wine.sh runs the Windows build of it that way under wine.
 
 #include <QApplication>
 #include <QDir>
