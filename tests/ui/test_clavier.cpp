@@ -279,6 +279,40 @@ TEST_F(Clavier, LesTouchesRetrouventLeJeuApresChaqueBoiteEtLEditeur) {
     EXPECT_TRUE(rep.Compter(QStringLiteral("Le mot \"RUE\" a été ajouté")) == 1);
 }
 
+// A window manager that gives the keys back to the game the moment the box "préparez-vous"
+// closes, before the draw greys the toolbar: the control that had them ("Quitter") does not get
+// them back for a screen reader to read over the first letters, and the keys still play.
+TEST_F(Clavier, LesTouchesNeRetournentPasAUnBoutonQueLeTirageGrise) {
+    auto usuel = rep.traiter;
+    QStringList recus;  // the main window's controls that took the focus once the box closed
+    QMetaObject::Connection suivi;
+    rep.traiter = [&](QWidget* w) {
+        auto* boite = qobject_cast<QMessageBox*>(w);
+        if (!boite || !boite->text().contains(QStringLiteral("préparez-vous"))) return usuel(w);
+        suivi = QObject::connect(qApp, &QApplication::focusChanged, [&](QWidget*, QWidget* n) {
+            if (n && n != f.get() && n->window() == f.get()) recus << n->objectName();
+        });
+        QTest::keyClick(boite, Qt::Key_Return);
+        // The window manager's activation, before the box's caller goes on.
+        QApplication::setActiveWindow(f.get());
+        return true;
+    };
+    f = DemarrerFenetre(dossier.filePath(QStringLiteral("DICO.TXT")), &hasard);
+    Activer();
+    auto* quitter = f->findChild<QWidget*>(QStringLiteral("BtQuitter"));
+    quitter->setFocus();
+    ASSERT_TRUE(quitter->hasFocus());
+    QTest::keyClick(quitter, Qt::Key_N, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Etat().Actives().Tempo; }));
+    QObject::disconnect(suivi);
+    EXPECT_TRUE(recus.isEmpty()) << recus.join(QLatin1Char(' ')).toStdString();
+
+    for (int k : {Qt::Key_S, Qt::Key_A, Qt::Key_L, Qt::Key_E, Qt::Key_Return})
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : f.get(),
+                        static_cast<Qt::Key>(k));
+    EXPECT_EQ(L(QStringLiteral("LabMot1"))->text(), QStringLiteral("SALE"));
+}
+
 // The game's keys come to the window as ordinary key presses, which a screen reader's bridge
 // sees (it echoes them, and they cut the speech they answer), not as shortcuts that Qt takes
 // before any key press; and they still act.

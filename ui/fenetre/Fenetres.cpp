@@ -79,6 +79,12 @@ private:
             avant_.pop_back();
             if (a.modale != modale) continue;
             rendu_ = a;
+            // Until the code that opened the box has gone on, the keys wait on the window itself:
+            // a window manager that activates the window at once would otherwise give them
+            // straight back to the control, which screen readers read out even when what follows
+            // the box (a draw) greys it a moment later.
+            if (a.fenetre && a.focus && a.focus != a.fenetre && a.fenetre->focusWidget() == a.focus)
+                a.fenetre->setFocus(Qt::OtherFocusReason);
             QTimer::singleShot(0, this, [this, a] {
                 rendu_ = {};
                 if (!a.fenetre || !a.fenetre->isVisible()) return;
@@ -87,7 +93,9 @@ private:
                     QApplication::activeModalWidget() != a.fenetre)
                     return;
                 a.fenetre->activateWindow();
-                if (a.focus && a.focus->isVisible() && a.focus->window() == a.fenetre)
+                // A control greyed meanwhile does not take them: the window keeps them.
+                if (a.focus && a.focus->isVisible() && a.focus->isEnabled() &&
+                    a.focus->window() == a.fenetre)
                     a.focus->setFocus(Qt::ActiveWindowFocusReason);
             });
             return;
