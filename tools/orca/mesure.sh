@@ -4,7 +4,8 @@
 # rate, each text's start and end written to a journal). Not run by CI: it needs Orca
 # (tools/orca/dependances.sh installs it). Two games are played from the keyboard, one with the
 # sound cut and one with the sound on and no audio device; pilote.py prints the figures.
-# Usage: tools/orca/mesure.sh [program [size]]   e.g. build/dev/ui/lexoba98 1920x1080
+# Usage: [ECHO_TOUCHES=non] tools/orca/mesure.sh [program [size]]
+#   e.g. tools/orca/mesure.sh build/dev/ui/lexoba98 1920x1080
 set -euo pipefail
 ici=$(cd "$(dirname "$0")" && pwd)
 racine=$(cd "$ici/../.." && pwd)
@@ -25,12 +26,14 @@ finir() {
 }
 trap finir EXIT
 
-# A display number nobody uses.
-for n in $(seq 40 99); do [ -e /tmp/.X11-unix/X$n ] || { affichage=:$n; break; }; done
-Xvfb "$affichage" -screen 0 "${taille}x24" -nolisten tcp > "$travail/xvfb.log" 2>&1 &
+# Xvfb picks a free display itself and writes its number once it listens.
+Xvfb -displayfd 3 -screen 0 "${taille}x24" -nolisten tcp 3> "$travail/ecran" \
+  > "$travail/xvfb.log" 2>&1 &
 pids+=($!)
-export DISPLAY=$affichage
-for _ in $(seq 50); do xdpyinfo > /dev/null 2>&1 && break; sleep 0.1; done
+for _ in $(seq 100); do [ -s "$travail/ecran" ] && break; sleep 0.1; done
+[ -s "$travail/ecran" ] || { echo "Xvfb n'a pas démarré (journal : $travail/xvfb.log)" >&2; exit 1; }
+export DISPLAY=:$(head -n 1 "$travail/ecran")
+xdpyinfo > /dev/null || { echo "l'écran $DISPLAY ne répond pas" >&2; exit 1; }
 eval "$(dbus-launch --sh-syntax)"
 /usr/libexec/at-spi-bus-launcher --launch-immediately > "$travail/atspi.log" 2>&1 &
 pids+=($!)
@@ -75,12 +78,30 @@ pids+=($!)
 export SPEECHD_ADDRESS=unix_socket:$socket
 for _ in $(seq 50); do [ -S "$socket" ] && break; sleep 0.1; done
 
-# Orca with its own settings: speech on, a normal rate, nothing asked at start.
+# Orca with its own settings: speech on, a normal rate, nothing asked at start. With
+# ECHO_TOUCHES=non, the player's setting "key echo" is off (Orca says no key's name before the
+# game's answer); Orca writes its settings at its first start, then is started again with them.
 mkdir -p "$travail/orca"
 orca --replace -u "$travail/orca" --debug-file="$travail/orca-debug.txt" \
   > "$travail/orca.log" 2>&1 &
 pids+=($!)
 sleep 4
+if [ "${ECHO_TOUCHES:-oui}" = non ]; then
+  kill "${pids[-1]}"; wait "${pids[-1]}" 2>/dev/null || true
+  /usr/bin/python3 - "$travail/orca/user-settings.conf" <<'PY'
+import json, sys
+with open(sys.argv[1]) as f:
+    reglages = json.load(f)
+reglages["general"]["enableKeyEcho"] = False
+with open(sys.argv[1], "w") as f:
+    json.dump(reglages, f, indent=4)
+PY
+  orca --replace -u "$travail/orca" --debug-file="$travail/orca-debug.txt" \
+    >> "$travail/orca.log" 2>&1 &
+  pids[-1]=$!
+  sleep 4
+  echo "Écho des touches d'Orca : coupé"
+fi
 
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 status=0

@@ -196,6 +196,7 @@ class Partie:
         self.dico = lire_dico(args.dico)
         self.cles = []  # (key, delay to its answer or None)
         self.pertes = 0  # keys that got no answer: the focus was lost
+        self.apres_echo = []  # per key echoed by Orca, from the end of the echo to the answer
         self.tours_ordy = []  # per ORDY turn: words shown, words said, scores line said
         self.boites = 0
         self.debut_tirage = []
@@ -206,6 +207,12 @@ class Partie:
         touche(nom)
         p = self.oreille.attendre(reponse, t0, maximum)
         self.cles.append((nom, None if p is None else p.debut - t0))
+        if p is not None:
+            # Orca's own echo of the key (its name), said before the answer when it echoes keys:
+            # the answer's wait after it is the game's share of the delay.
+            avant = [d for d in self.oreille.tout() if t0 <= d.debut < p.debut]
+            if avant and avant[0].fin is not None and avant[0].fin <= p.debut:
+                self.apres_echo.append(p.debut - avant[0].fin)
         if p is None:
             self.pertes += 1
             print(f"  pas de réponse à {nom} (attendu : {reponse})", flush=True)
@@ -332,6 +339,7 @@ def rapport(partie, debut, passe):
     with verrou:
         revs = list(revelations)
     retards, apres_suivante, manquees = [], 0, 0
+    details = []  # (letter, reveal time, "manquée" or "en retard") of each letter not said on time
     # Each letter matched in order with the first later text that says it.
     for n0 in partie.debut_tirage:
         tirage = revs[n0:n0 + 15]
@@ -341,12 +349,16 @@ def rapport(partie, debut, passe):
             j = k
             while j < len(dit) and not (dit[j].debut >= t - 0.01 and attendu in dit[j].jetons):
                 j += 1
-            if j >= len(dit) or (i + 1 < len(tirage) and dit[j].debut > tirage[i + 1][0] + 3):
+            # The last letter has no next reveal: it counts as if one came a second later.
+            suivante = tirage[i + 1][0] if i + 1 < len(tirage) else t + 1.0
+            if j >= len(dit) or dit[j].debut > suivante + 3:
                 manquees += 1
+                details.append((lettre, t, "manquée"))
                 continue
             retards.append(dit[j].debut - t)
             if i + 1 < len(tirage) and dit[j].debut > tirage[i + 1][0]:
                 apres_suivante += 1
+                details.append((lettre, t, "en retard"))
             k = j + 1 if len(dit[j].jetons) <= 1 else j
     print(f"== Passe : {passe} ==")
     print(f"lettres révélées : {sum(min(15, len(revs) - n) for n in partie.debut_tirage)}, "
@@ -363,12 +375,23 @@ def rapport(partie, debut, passe):
     if delais:
         print(f"touche → réponse : {len(delais)} touches, médiane {statistics.median(delais):.2f} s, "
               f"max {max(delais):.2f} s")
+    if partie.apres_echo:
+        print(f"  dont après l'écho de la touche par Orca : {len(partie.apres_echo)} touches, "
+              f"médiane {statistics.median(partie.apres_echo):.2f} s, "
+              f"max {max(partie.apres_echo):.2f} s")
     print(f"touches sans réponse (focus perdu) : {partie.pertes}")
     print(f"boîtes fermées : {partie.boites}")
     coupes = sum(1 for p in dit if p.fin is None)
     print(f"textes dits : {len(dit)}, coupés : {coupes}")
     prefixes = sum(1 for p in dit if p.jetons[:1] == ["notification"])
     print(f"textes précédés de « notification » : {prefixes}")
+    # What was said around each letter not said on time, to see what held it back.
+    for lettre, t, quoi in details:
+        print(f"  {lettre} {quoi}, révélée à {t - debut:.2f} s ; autour :")
+        for p in dit:
+            if t - 3 <= p.debut <= t + 4:
+                fin = f"{p.fin - debut:.2f}" if p.fin is not None else "coupé"
+                print(f"    {p.debut - debut:7.2f} → {fin:>7}  {p.texte[:70]}")
 
 
 def main():
