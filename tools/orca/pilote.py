@@ -229,7 +229,8 @@ class Partie:
         return True
 
     def tirage(self):
-        """Waits for the fifteen letters of a draw; returns them."""
+        """Waits for the fifteen letters of a draw, and for the last to be said, as a player
+        listens for it before typing; returns them."""
         with verrou:
             n0 = len(revelations)
         self.debut_tirage.append(n0)
@@ -237,9 +238,14 @@ class Partie:
         while time.time() < limite:
             with verrou:
                 if len(revelations) - n0 >= 15:
-                    return [l for _, l in revelations[n0:n0 + 15]]
+                    t, derniere = revelations[n0 + 14]
+                    lettres = [l for _, l in revelations[n0:n0 + 15]]
+                    break
             time.sleep(0.1)
-        return None
+        else:
+            return None
+        self.oreille.attendre(derniere, t - 0.01, 3)
+        return lettres
 
     def tour_humain(self, premier):
         lettres = self.tirage()
