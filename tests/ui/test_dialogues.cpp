@@ -359,7 +359,8 @@ TEST(Dialogues, TitresExactsEtNiBoutonReduireNiAgrandir) {
 
 // The program's message box at the windows' scale: a line is as wide as its text needs, past
 // the 500 pixels (and the screen less 480) where Qt wraps whatever the font; a line wider than
-// the screen wraps, and the box stays inside the screen.
+// the screen wraps, and the box stays inside the screen; a short text still leaves its title
+// room.
 TEST(Boites, UneLigneAussiLargeQueSonTexteDansLEcran) {
     const QRect ecran = QGuiApplication::primaryScreen()->availableGeometry();
     const QString court = QStringLiteral("ALICE, préparez-vous puis cliquez sur OK !");
@@ -369,7 +370,14 @@ TEST(Boites, UneLigneAussiLargeQueSonTexteDansLEcran) {
         double k;
         QString texte;
         bool uneLigne;
-    } cas[] = {{1, court, true}, {2, court, true}, {2, large, false}};
+    } cas[] = {{1, court, true},
+               {2, court, true},
+               {2, large, false},
+               {1, QStringLiteral("Score réalisé: 11"), true}};
+    // Every box leaves room for its title beside the window manager's buttons.
+    QFont gras = QApplication::font();
+    gras.setBold(true);
+    const int pourTitre = QFontMetrics(gras).horizontalAdvance(QStringLiteral("LEXOBA98")) + 160;
     // The window the boxes open over, as the game area is.
     QWidget jeu;
     jeu.setGeometry(ecran);
@@ -389,6 +397,7 @@ TEST(Boites, UneLigneAussiLargeQueSonTexteDansLEcran) {
             EXPECT_EQ(lignes == 1, c.uneLigne) << lignes;
             EXPECT_GE(lignes, 1);
             EXPECT_TRUE(ecran.contains(w->frameGeometry())) << w->width();
+            EXPECT_GE(w->width(), pourTitre);
             for (QAbstractButton* b : static_cast<QMessageBox*>(w)->buttons())
                 EXPECT_TRUE(b->icon().isNull());
             w->close();

@@ -352,19 +352,13 @@ protected:
         QMessageBox::showEvent(ev);
         if (ev->spontaneous()) return;
         Elargir();
-        // The title bar's face is the window manager's, bold and about the application's size;
-        // its buttons and margins take about 160 pixels.
-        QFont titre = QApplication::font();
-        titre.setBold(true);
-        const int voulue = QFontMetrics(titre).horizontalAdvance(windowTitle()) + 160;
-        if (width() < voulue) setFixedWidth(voulue);
         CentrerSurJeu(this, true);
     }
 
 private:
     // Qt sizes its boxes again at each layout request, wrapping lines past 500 pixels (1000 at
-    // most) whatever the font's size: each line gets the width it needs at the windows' scale,
-    // up to the screen's, before it wraps.
+    // most) whatever the font's size, and as narrow as a short text: each line gets the width it
+    // needs at the windows' scale, up to the screen's, before it wraps, and the title its room.
     bool event(QEvent* ev) override {
         const bool fait = QMessageBox::event(ev);
         if (ev->type() == QEvent::LayoutRequest && autour_ >= 0) Elargir();
@@ -381,7 +375,13 @@ private:
         for (const QString& l : texte->text().split(QLatin1Char('\n')))
             ligne = std::max(ligne, mesure.horizontalAdvance(l) + 2);
         const int ecran = screen() ? screen()->availableGeometry().width() : width();
-        const int voulue = std::min(ligne + autour_, ecran - Mesure(EchelleFenetres(), 16));
+        // The title bar's face is the window manager's, bold and about the application's size;
+        // its buttons and margins take about 160 pixels.
+        QFont titre = QApplication::font();
+        titre.setBold(true);
+        const int pourTitre = QFontMetrics(titre).horizontalAdvance(windowTitle()) + 160;
+        const int voulue =
+            std::min(std::max(ligne + autour_, pourTitre), ecran - Mesure(EchelleFenetres(), 16));
         if (voulue <= width()) return;
         texte->setMinimumWidth(voulue - autour_);
         const int hauteur = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(voulue)
