@@ -95,6 +95,14 @@ class Oreille:
                 return
             time.sleep(0.05)
 
+    def parle(self, depuis, maximum):
+        """Waits until a text starts after `depuis` (at most `maximum` seconds)."""
+        limite = time.time() + maximum
+        while time.time() < limite:
+            if any(p.debut >= depuis for p in self.tout()):
+                return
+            time.sleep(0.03)
+
     def attendre(self, attendu, depuis, maximum=5.0):
         """The first text started after `depuis` that says `attendu`, or None."""
         mots = jetons(attendu)
@@ -223,6 +231,9 @@ class Partie:
         if not attendre_fenetre(boite_ouverte, maximum):
             return False
         self.boites += 1
+        # Its reading started (with Orca's key echo off, nothing may have been said yet), then
+        # heard to its end.
+        self.oreille.parle(time.time() - 0.5, 3)
         self.oreille.silence(calme=0.7)
         touche("Return")
         attendre_fenetre(lambda t, d: not boite_ouverte(t, d), 5)
@@ -284,6 +295,9 @@ class Partie:
         self.oreille.silence()
         touche("ctrl+Return")
         self.fermer_boite()  # "Score réalisé"
+        # The totals that follow the box, heard before going on (with Orca's key echo off,
+        # nothing else is said between the box and them).
+        self.oreille.attendre("Scores", time.time() - 1, 8)
 
     def tour_ordy(self):
         t0 = time.time()
