@@ -45,23 +45,10 @@ jeu="$installation/lexoba98.exe"
 [ -f "$jeu" ] || { echo "l'installateur n'a pas installé $jeu" >&2; exit 1; }
 [ -f "$menu/LEXOBA98.lnk" ] || { echo "pas d'entrée dans le menu Démarrer" >&2; exit 1; }
 
-# Xvfb picks a free display itself and writes its number to the file.
-numero=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3> "$numero" > /dev/null 2>&1 &
-xvfb=$!
-for _ in $(seq 100); do [ -s "$numero" ] && break; sleep 0.1; done
-ecran=:$(head -n 1 "$numero")
-rm -f "$numero"
-[ "$ecran" != : ] || { echo "Xvfb n'a pas démarré" >&2; exit 1; }
-openbox=
-jeu_pid=
-trap 'kill $xvfb $openbox $jeu_pid 2>/dev/null || true; wineserver -k 2>/dev/null || true' EXIT
-export DISPLAY=$ecran
-openbox > /dev/null 2>&1 &
-openbox=$!
-# xdotool activates windows through the window manager: wait until openbox answers.
-for _ in $(seq 100); do xdotool get_desktop > /dev/null 2>&1 && break; sleep 0.1; done
-xdotool get_desktop > /dev/null 2>&1 || { echo "openbox n'a pas démarré" >&2; exit 1; }
+XVFB_PID= OPENBOX_PID= jeu_pid=
+trap 'kill $XVFB_PID $OPENBOX_PID $jeu_pid 2>/dev/null || true; wineserver -k 2>/dev/null || true' EXIT
+source "$racine/scripts/ecran-virtuel.sh"
+ecran_virtuel 1024x768
 sleep 1
 wine "$jeu" > "$sortie/jeu.log" 2>&1 &
 jeu_pid=$!

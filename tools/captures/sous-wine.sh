@@ -24,15 +24,9 @@ mkdir -p "$sortie"
 "$racine/scripts/dependances.sh" --paquets xvfb openbox xdotool
 export WINEPREFIX="$windows/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 [ -f "$WINEPREFIX/system.reg" ] || wineboot -i > /dev/null 2>&1 || true
-numero=$(mktemp)
-Xvfb -displayfd 3 -screen 0 "${taille}x24" -nolisten tcp 3> "$numero" > /dev/null 2>&1 &
-xvfb=$!
-for _ in $(seq 100); do [ -s "$numero" ] && break; sleep 0.1; done
-export DISPLAY=:$(head -n 1 "$numero")
-rm -f "$numero"
-openbox > /dev/null 2>&1 &
-openbox=$!
-trap 'kill $xvfb $openbox 2>/dev/null || true' EXIT
-for _ in $(seq 100); do xdotool get_desktop > /dev/null 2>&1 && break; sleep 0.1; done
+XVFB_PID= OPENBOX_PID=
+trap 'kill $XVFB_PID $OPENBOX_PID 2>/dev/null || true' EXIT
+source "$racine/scripts/ecran-virtuel.sh"
+ecran_virtuel "$taille"
 (cd "$dossier" && wine captures.exe --ecran "$(winepath -w "$sortie")")
 ls "$sortie"

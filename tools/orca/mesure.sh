@@ -20,24 +20,18 @@ mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_RUNTIME_DIR" "$travai
 chmod 700 "$XDG_RUNTIME_DIR"
 
 pids=()
+XVFB_PID= OPENBOX_PID=
 finir() {
   for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null || true; done
+  kill $OPENBOX_PID $XVFB_PID 2>/dev/null || true
   [ -n "${DBUS_SESSION_BUS_PID:-}" ] && kill "$DBUS_SESSION_BUS_PID" 2>/dev/null || true
 }
 trap finir EXIT
 
-# Xvfb picks a free display itself and writes its number once it listens.
-Xvfb -displayfd 3 -screen 0 "${taille}x24" -nolisten tcp 3> "$travail/ecran" \
-  > "$travail/xvfb.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$travail/ecran" ] && break; sleep 0.1; done
-[ -s "$travail/ecran" ] || { echo "Xvfb n'a pas démarré (journal : $travail/xvfb.log)" >&2; exit 1; }
-export DISPLAY=:$(head -n 1 "$travail/ecran")
-xdpyinfo > /dev/null || { echo "l'écran $DISPLAY ne répond pas" >&2; exit 1; }
+source "$racine/scripts/ecran-virtuel.sh"
+ecran_virtuel "$taille" "$travail/ecran.log"
 eval "$(dbus-launch --sh-syntax)"
 /usr/libexec/at-spi-bus-launcher --launch-immediately > "$travail/atspi.log" 2>&1 &
-pids+=($!)
-openbox > "$travail/openbox.log" 2>&1 &
 pids+=($!)
 
 # speech-dispatcher with the journal as its only voice.
