@@ -250,9 +250,10 @@ bool LireFichier(const std::filesystem::path& chemin, std::string& octets) {
 Enregistrement RemplacerFichier(const std::filesystem::path& nom, std::string_view contenu,
                                 const Ecrivain& ecrire) {
     // Full paths: wine's ReplaceFileW refuses relative ones (ERROR_DIRECTORY).
+    const std::filesystem::path cible = Cible(nom);
     std::error_code ec;
-    std::filesystem::path chemin = std::filesystem::absolute(Cible(nom), ec);
-    if (ec) chemin = Cible(nom);
+    std::filesystem::path chemin = std::filesystem::absolute(cible, ec);
+    if (ec) chemin = cible;
     const DWORD attributs = ::GetFileAttributesW(chemin.c_str());
     const bool existe = attributs != INVALID_FILE_ATTRIBUTES;
     int erreur = 0;
