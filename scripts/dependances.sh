@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, playing and testing need, when any is missing
-# (hunspell, its French dictionary, wfrench, aspell-fr and python3: the build and checks of the
+# (hunspell, its French dictionary, wfrench, wamerican, wbritish, aspell-fr and python3: the build and checks of the
 # default dictionary; xvfb: the test of a display lost while the game runs). With --paquets
 # and package names, installs those packages instead (a step's own needs); with
 # --sans-recommandes, the same without their recommended ones.
@@ -14,7 +14,7 @@ PAQUETS=(
   fonts-liberation fonts-liberation2 fonts-dejavu-core
   clang libclang-rt-14-dev clang-format git ccache
   dpkg-dev file desktop-file-utils appstream
-  hunspell hunspell-fr-comprehensive wfrench aspell aspell-fr python3
+  hunspell hunspell-fr-comprehensive wfrench wamerican wbritish aspell aspell-fr python3
   xvfb
 )
 options=()

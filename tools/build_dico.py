@@ -57,8 +57,10 @@ import os
 import re
 import sys
 
-from dico_sources import (DEFAULT_DIC, HERE, MAX_LEN, MIN_LEN, ROOT, Sources, adverb_spellings,
-                          fold, read_bag, read_hand_list, read_lemmas, read_sections)
+from dico_sources import (DEFAULT_DIC, FAMILIAR, HERE, MAX_LEN, MIN_LEN, NEVER_SAID, ROOT,
+                          Sources, adverb_spellings, dropped_lemmas, english_words, fold,
+                          read_bag, read_hand_list, read_lemmas, read_sections,
+                          sensitive_lemmas)
 
 MAX_WORDS = 88000    # leaves 2 000 of the store's 90000 entries to the player
 LEVEL1_RANK = 8000   # spoken-list ranks 0..7999 give level 1
@@ -129,7 +131,7 @@ def adverbs_of(exp):
 class Selection:
     """The words of the file and their levels, with what the choice left out."""
 
-    def __init__(self, expansion, sources, hand, sensitive, bag):
+    def __init__(self, expansion, sources, hand, sensitive, bag, english):
         self.exp = expansion
         self.sources = sources
         self.lists = lists = sources.lists
@@ -163,14 +165,15 @@ class Selection:
             if not found:
                 unknown.append(word)
             self.hand_lemmas.append((found, level))
-        self.sensitive = []
         for word, section in sensitive:
-            if section == "ordinaire":
-                continue
-            found = self.by_base.get(word) or self.lemmas_of.get(word)
-            if not found:
+            if section != "ordinaire" and not (self.by_base.get(word) or self.lemmas_of.get(word)):
                 unknown.append(word)
-            self.sensitive.append((found, section))
+        self.sensitive = sensitive_lemmas(expansion, sensitive)
+        self.dropped = dropped_lemmas(expansion, sources, sensitive, english)
+        kept_out = sorted({l.base for found, _ in self.hand_lemmas for l in found
+                           if l.key in self.dropped})
+        if kept_out:
+            sys.exit(f"hand-kept words that mots_sensibles.txt drops: {kept_out}")
         if unknown:
             sys.exit(f"hand-kept words that are no playable form of the dictionary: {unknown}")
         self.lemma_levels = {l.key: self.lemma_level(l) for l in lemmas}
@@ -179,8 +182,11 @@ class Selection:
         self.assign_levels()
 
     def left_out_unit(self, lemma):
-        """A unit made with an SI prefix that no lexicon but hunspell attests."""
-        return lemma.si_unit and lemma.key not in self.ranks and not self.attested[lemma.key]
+        """A lemma that never enters the file: an English-only word or an abbreviation
+        (dropped_lemmas), or a unit made with an SI prefix that no lexicon but hunspell
+        attests."""
+        return lemma.key in self.dropped or (
+            lemma.si_unit and lemma.key not in self.ranks and not self.attested[lemma.key])
 
     def group(self, lemma):
         """The lemma with the nouns and adjectives whose base form it spells, the verbs whose
@@ -221,7 +227,7 @@ class Selection:
     def choose(self):
         lemmas = self.exp.lemmas
         hand = [l for found, _ in self.hand_lemmas for l in found]
-        ranked = sorted((l for l in lemmas if l.key in self.ranks),
+        ranked = sorted((l for l in lemmas if l.key in self.ranks and not self.left_out_unit(l)),
                         key=lambda l: (min(r for r in self.ranks[l.key] if r is not None),
                                        l.base, l.key))
         others = sorted((l for l in lemmas
@@ -246,7 +252,8 @@ class Selection:
                 self.chosen |= new
             self.tiers.append(len(self.chosen))
         self.taken = taken
-        self.units_left_out = [l for l in lemmas if self.left_out_unit(l)]
+        self.units_left_out = [l for l in lemmas
+                               if self.left_out_unit(l) and l.key not in self.dropped]
 
     def lemma_level(self, lemma):
         """1 when the lemma's own spoken rank is below LEVEL1_RANK and a lexicon besides
@@ -279,12 +286,14 @@ class Selection:
                     if w in self.chosen:
                         forced[w] = max(forced.get(w, 0), lvl)
         level.update(forced)
-        # Slurs at level 4; vulgar and foreign words never at level 1.
-        for found, section in self.sensitive:
-            for l in found:
-                for w in self.words[l.key]:
-                    if w in self.chosen:
-                        level[w] = 4 if section == "injure" else max(level[w], 2)
+        # Slurs and crude words at level 4, never said by the computer; familiar words at
+        # level 3 at least. A spelling that a ruled lemma shares is ruled with it.
+        for w in self.chosen:
+            sections = {self.sensitive.get(l.key) for l in self.lemmas_of[w]}
+            if sections & set(NEVER_SAID):
+                level[w] = 4
+            elif FAMILIAR in sections:
+                level[w] = max(level[w], 3)
         self.levels = level
 
 
@@ -332,7 +341,7 @@ def main():
 
     bag = read_bag()
     sel = Selection(read_lemmas(args.dic, bag), Sources(args.package), read_hand_list(),
-                    read_sections(SENSITIVE_LIST), bag)
+                    read_sections(SENSITIVE_LIST), bag, english_words())
     levels = sel.levels
 
     with open(args.out, "wb") as f:
@@ -348,7 +357,8 @@ def main():
           f"level 2: {counts[1]}, level 3: {counts[2]}, level 4: {counts[3]}); running "
           f"totals: hand-kept lemmas {sel.tiers[0]}, lemmas of the lists {sel.tiers[1]}, "
           f"lemmas by attestation {sel.tiers[2]}; {len(sel.skipped)} lemmas did not fit, "
-          f"{len(sel.units_left_out)} SI-prefixed units without evidence left out")
+          f"{len(sel.units_left_out)} SI-prefixed units without evidence left out, "
+          f"{len(sel.dropped)} English-only lemmas and abbreviations left out")
 
 
 if __name__ == "__main__":

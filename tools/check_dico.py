@@ -99,8 +99,15 @@ NAMED = [
     *[(w, "2+", "la fréquence est celle d'une autre lecture")
       for w in ("SAIS", "DEVONS", "PARTONS", "RETIENS", "FERA", "MARTIN", "LONDRES", "BAT",
                 "CHI", "HAN", "VIT")],
-    # Slurs: valid for players, never played by the computer.
-    *[(w, "4", "injure") for w in ("NEGRE", "PEDE", "PUTE", "ENCULE")],
+    # Slurs and crude words: valid for players, never said by the computer; familiar words never
+    # at Facile nor Normal.
+    *[(w, "4", "injure") for w in ("NEGRE", "PEDE", "PUTE", "ENCULE", "ROMANO", "ROMANICHEL",
+                                   "ENJUIVER", "ENJUIVEE", "MONGOLIEN", "MONGOLOIDE", "NEGROIDE")],
+    *[(w, "4", "mot grossier")
+      for w in ("PUTAIN", "MERDE", "CON", "CONNARD", "COUILLE", "BITE", "CUL", "NIQUER", "FOUTRE",
+                "BRANLER", "CHIER", "SALAUD", "ENFOIRE", "EMMERDER", "BORDEL", "BURNES", "GODE",
+                "NICHON", "PISSER", "BAISE", "MERDIER", "CONNERIE", "CHIOTTES")],
+    *[(w, "3+", "mot familier") for w in ("FOUTU", "GARCE", "ABRUTI", "NAZE")],
     # Long words a player is proud to find, units, participles and adverbs of everyday words.
     *[(w, "present", "mot courant que les lexiques attestent")
       for w in ("COQUELICOT", "SPARADRAP", "LAMPADAIRE", "XYLOPHONE", "PAQUERETTE", "FRISSONNER",
@@ -114,12 +121,15 @@ NAMED = [
     *[(w, "present", "adverbe d'un adjectif courant")
       for w in ("AGREABLEMENT", "CHAUDEMENT", "JALOUSEMENT", "DELICIEUSEMENT", "FURIEUSEMENT",
                 "SPLENDIDEMENT", "PETITEMENT", "STUPIDEMENT", "NERVEUSEMENT", "AMICALEMENT")],
-    # A rank that belongs to another word, and words of another language.
-    *[(w, "2+", "graphie d'un mot plus fréquent, ou mot étranger")
-      for w in ("AILLER", "AILLEE", "AILLES", "REMPLIER", "SAURER", "NIVEALE", "FOLIEE", "BIG",
-                "NEW", "WON", "GIRL", "HOUSE")],
-    # Vulgar words: never played at Facile.
-    *[(w, "2-3", "mot vulgaire") for w in ("BITE", "CUL", "BORDEL", "CONNES", "FOUTRE", "MERDE")],
+    # A rank that belongs to another word.
+    *[(w, "2+", "graphie d'un mot plus fréquent")
+      for w in ("AILLER", "AILLEE", "AILLES", "REMPLIER", "SAURER", "NIVEALE", "FOLIEE", "WON")],
+    # English words and abbreviations; English words that French uses.
+    *[(w, "absent", "mot anglais ou abréviation")
+      for w in ("BIG", "NEW", "SMALL", "GOOD", "BAD", "HIGH", "LOW", "DARK", "MADE", "GIRL",
+                "HOUSE", "SIN", "COS")],
+    *[(w, "present", "mot anglais que le français emploie")
+      for w in ("WEEKEND", "PODCAST", "SELFIE", "BASEBALL")],
     *[(w, "4?", "injure")
       for w in ("NEGRO", "BOCHE", "FRITZ", "GOGOL", "CHLEUH", "CROUILLAT", "MORICAUD", "RITAL",
                 "POLAQUE", "TARLOUZE", "LOPETTE", "TRAVELO", "GOUDOU")],
@@ -379,8 +389,8 @@ def named_rows(f, problems):
             ok, said = lvl is None or lvl in (2, 3), "absent, ou niveau 2 ou 3"
         elif want == "4?":
             ok, said = lvl in (None, 4), "absent, ou niveau 4"
-        elif want == "2-3":
-            ok, said = lvl in (2, 3), "niveau 2 ou 3"
+        elif want == "3+":
+            ok, said = lvl in (3, 4), "niveau 3 ou 4"
         elif want == "1-3":
             ok, said = lvl in (1, 2, 3), "niveau 1, 2 ou 3"
         else:
@@ -483,10 +493,14 @@ def independent_block(ind, m):
         f"| Adverbes en -MENT des adjectifs de niveau 1 ou 2, acceptés | "
         f"{fr(ind.adverbs - len(ind.adverbs_missing))} sur {fr(ind.adverbs)} "
         f"({pct(ind.adverbs - len(ind.adverbs_missing), ind.adverbs)}) |",
-        f"| Injures dans le fichier / sous le niveau 4 | {len(ind.slurs)} / {len(ind.slurs_low)} |",
-        f"| Mots vulgaires dans le fichier / au niveau 1 | {len(ind.vulgar)} / "
-        f"{len(ind.vulgar_low)} |",
-        f"| Mots nommés ou étrangers au niveau 1 | {len(ind.foreign)} |",
+        f"| Injures dans le fichier (niveau 4) | {fr(len(ind.slurs))} |",
+        f"| Mots grossiers dans le fichier (niveau 4) | {fr(len(ind.crude))} |",
+        f"| Injures et mots grossiers aux niveaux 1 à 3 | {len(ind.never_low)} |",
+        f"| Mots familiers dans le fichier / aux niveaux 1 et 2 | {fr(len(ind.familiar))} / "
+        f"{len(ind.familiar_low)} |",
+        f"| Mots anglais seulement et abréviations dans le fichier | {len(ind.english)} |",
+        f"| Mots de `french-badwords-list` du fichier non relus | {len(ind.unreviewed)} |",
+        f"| Mots nommés au niveau 1 alors qu'une autre lecture les classe | {len(ind.foreign)} |",
         "",
         f"Les 50 mots que l'ordinateur joue le plus au niveau Facile, sur {fr(DRAWS)} tirages "
         f"(graine {SEED}) : " + ", ".join(f"`{w}` {n}" for w, n in ind.plays.most_common(50))

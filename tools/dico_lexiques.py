@@ -16,7 +16,8 @@ import unicodedata
 from collections import Counter
 
 from dico_sources import (HERE, MAX_LEN, MIN_LEN, NPM_CHECK, WFRENCH, adverb_spellings,
-                          bag_can_form, find_package, fold, read_sections, sensitive_forms)
+                          bag_can_form, dropped_lemmas, english_words, find_package, fold,
+                          read_sections, sensitive_lemmas)
 
 SENSITIVE_LIST = os.path.join(HERE, "mots_sensibles.txt")
 
@@ -34,8 +35,7 @@ FLOOR_COMMON_LEFFF = (0.885, 0.88)    # Lefff's nouns and verbs: the same
 LONG = 10
 MIN_ADVERBS = 0.95         # -MENT adverbs of level-1 and level-2 adjectives
 # Words that a shared spelling or another language once put at level 1.
-NOT_LEVEL1 = ("AILLER", "AILLEE", "AILLES", "REMPLIER", "SAURER", "NIVEALE", "FOLIEE", "BIG",
-              "NEW", "WON", "GIRL", "HOUSE")
+NOT_LEVEL1 = ("AILLER", "AILLEE", "AILLES", "REMPLIER", "SAURER", "NIVEALE", "FOLIEE", "WON")
 
 # The computer at Facile: level-1 words shorter than 7 letters (game/Regles.h, NiveauxJeu).
 FACILE_LEVEL = 1
@@ -245,7 +245,19 @@ class Measures:
         self.participles = verb_participles(exp, sources.lefff)
         self.adverbs = adverb_of(exp)
         self.badwords = sources.badwords
-        self.sensitive = sensitive_forms(exp, read_sections(SENSITIVE_LIST))
+        # The forms of the lemmas each section of mots_sensibles.txt rules (its words and their
+        # families), and of the lemmas that leave the file (English-only, abbreviations).
+        sections = read_sections(SENSITIVE_LIST)
+        self.sensitive = {}
+        ruled = sensitive_lemmas(exp, sections)
+        dropped = dropped_lemmas(exp, sources, sections, english_words())
+        self.out = set()
+        self.kept_forms = set()
+        for l in exp.lemmas:
+            if l.key in ruled:
+                self.sensitive.setdefault(ruled[l.key], set()).update(l.forms)
+            (self.out if l.key in dropped else self.kept_forms).update(l.forms)
+        self.ordinary = {w for w, s in sections if s == "ordinaire"}
 
 
 class Independent:
@@ -278,19 +290,22 @@ class Independent:
                     self.adverbs += 1
                     if adv not in words:
                         self.adverbs_missing.append(adv)
-        # Sensitive words.
+        # Sensitive words: slurs and crude words never below level 4 (a spelling shared with
+        # them is ruled with them), familiar words never below 3; no English-only word nor
+        # abbreviation unless a kept lemma also spells it; every word of french-badwords-list
+        # read.
         sections = m.sensitive
-        slurs = (m.badwords | sections.get("injure", set())) - sections.get("ordinaire", set()) \
-            - sections.get("vulgaire", set())
-        self.slurs = sorted(w for w in slurs if w in words)
-        self.slurs_low = sorted(w for w in self.slurs if level[w] < 4)
-        reviewed = set().union(*sections.values()) if sections else set()
+        self.slurs = sorted(w for w in sections.get("injure", ()) if w in words)
+        self.crude = sorted(w for w in sections.get("grossier", ()) - sections.get("injure", set())
+                            if w in words)
+        self.never_low = sorted(w for w in self.slurs + self.crude if level[w] < 4)
+        self.familiar = sorted(w for w in sections.get("familier", ()) if w in words
+                               and w not in self.slurs and w not in self.crude)
+        self.familiar_low = sorted(w for w in self.familiar if level[w] < 3)
+        self.english = sorted(w for w in m.out if w in words and w not in m.kept_forms)
+        reviewed = set().union(*sections.values(), m.ordinary)
         self.unreviewed = sorted(w for w in m.badwords if w in words and w not in reviewed)
-        vulgar = sections.get("vulgaire", set())
-        self.vulgar = sorted(w for w in vulgar if w in words)
-        self.vulgar_low = sorted(w for w in self.vulgar if level[w] < 2)
-        self.foreign = sorted(w for w in sections.get("etranger", set()) | set(NOT_LEVEL1)
-                              if level.get(w) == 1)
+        self.foreign = sorted(w for w in NOT_LEVEL1 if level.get(w) == 1)
         self.plays = facile_plays(level, m.bag, draws, seed)
 
     def lines(self, name):
@@ -314,9 +329,11 @@ class Independent:
                f"{name}: -MENT adverbs of level-1/2 adjectives {self.adverbs - len(self.adverbs_missing)}"
                f" / {self.adverbs} = {pct(self.adverbs - len(self.adverbs_missing), self.adverbs)}"
                f", missing e.g. {self.adverbs_missing[:8]}",
-               f"{name}: slurs in the file {len(self.slurs)}, below level 4 {self.slurs_low}; "
-               f"vulgar words at level 1 {self.vulgar_low}; named or foreign at level 1 "
-               f"{self.foreign}; words of french-badwords-list not reviewed {self.unreviewed}",
+               f"{name}: slurs {len(self.slurs)} and crude words {len(self.crude)} in the file, "
+               f"below level 4 {self.never_low[:20]}; familiar words {len(self.familiar)}, "
+               f"at level 1 or 2 {self.familiar_low[:20]}; English-only words and "
+               f"abbreviations {self.english[:20]}; named at level 1 {self.foreign}; words of "
+               f"french-badwords-list not reviewed {self.unreviewed}",
                f"{name}: the 50 words the computer plays most at Facile: " + ", ".join(
                    f"{w} {n}" for w, n in self.plays.most_common(50))]
         return out
@@ -339,10 +356,12 @@ class Independent:
         done = self.adverbs - len(self.adverbs_missing)
         if done < MIN_ADVERBS * self.adverbs:
             out.append(f"-MENT adverbs {pct(done, self.adverbs)} < {100 * MIN_ADVERBS:g} %")
-        if self.slurs_low:
-            out.append(f"slurs below level 4: {self.slurs_low[:10]}")
-        if self.vulgar_low:
-            out.append(f"vulgar words at level 1: {self.vulgar_low[:10]}")
+        if self.never_low:
+            out.append(f"slurs or crude words below level 4: {self.never_low[:10]}")
+        if self.familiar_low:
+            out.append(f"familiar words at level 1 or 2: {self.familiar_low[:10]}")
+        if self.english:
+            out.append(f"English-only words or abbreviations in the file: {self.english[:10]}")
         if self.foreign:
             out.append(f"words that are not level-1 French at level 1: {self.foreign[:10]}")
         if self.unreviewed:
