@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "dictionary/Dictionnaire.h"
-#include "dictionary/SystemeFichiers.h"
+#include "plateforme/SystemeFichiers.h"
 
 namespace lexoba {
 

@@ -10,7 +10,7 @@
 
 #include "dictionary/Dictionnaire.h"
 #include "dictionary/FichierDico.h"
-#include "dictionary/SystemeFichiers.h"
+#include "plateforme/SystemeFichiers.h"
 #include "tests/core/FichierDicoEssai.h"
 
 using namespace lexoba;

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "dictionary/FusionDico.h"
-#include "dictionary/SystemeFichiers.h"
+#include "plateforme/SystemeFichiers.h"
 #ifndef _WIN32
 #include "tests/core/Tmpfs.h"
 #endif

@@ -21,8 +21,8 @@
 #include <cstdio>
 #include <string>
 
+#include "plateforme/PartieUnique.h"
 #include "ui/demarrage/Lancement.h"
-#include "ui/demarrage/PartieUnique.h"
 #include "ui/fenetre/TPrincipale.h"
 
 namespace {

@@ -32,7 +32,7 @@
 #include <string>
 #include <utility>
 
-#include "ui/demarrage/PartieUnique.h"
+#include "plateforme/PartieUnique.h"
 
 using lexoba::ui::PartieUnique;
 

@@ -2,8 +2,6 @@
 
 #include <QApplication>
 #include <QDialog>
-#include <QDir>
-#include <QFontDatabase>
 #include <QFrame>
 #include <QIconEngine>
 #include <QLayout>
@@ -22,6 +20,7 @@
 #include <cstdio>
 #include <string>
 
+#include "plateforme/Polices.h"
 #include "ui/apparence/Echelle.h"
 
 namespace lexoba::ui {
@@ -171,17 +170,7 @@ void PreparerApplication() {
     // keeps its 11-pixel text inside the controls.
     QFont::insertSubstitution(Tnr, QStringLiteral("Liberation Serif"));
     QFont::insertSubstitution(Courier, QStringLiteral("Liberation Mono"));
-#ifdef Q_OS_WIN
-    // Windows has the layout's faces; Arial stands in for MS Sans Serif where that one is
-    // missing, and the Liberation faces shipped beside the program for any face missing too.
-    QFont::insertSubstitutions(SansSerif,
-                               {QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
-    const QDir polices(QCoreApplication::applicationDirPath() + QStringLiteral("/fonts"));
-    for (const QString& nom : polices.entryList({QStringLiteral("*.ttf")}, QDir::Files))
-        QFontDatabase::addApplicationFont(polices.filePath(nom));
-#else
-    QFont::insertSubstitution(SansSerif, QStringLiteral("Liberation Sans"));
-#endif
+    SubstituerSansSerif(SansSerif);
 
     QApplication::setStyle(new StyleInfobulles(QStyleFactory::create(QStringLiteral("Fusion"))));
     QPalette infobulle = QToolTip::palette();

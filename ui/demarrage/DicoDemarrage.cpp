@@ -6,10 +6,6 @@
 
 #include "dictionary/FusionDico.h"
 
-#ifdef _WIN32
-#include <QCoreApplication>
-#endif
-
 namespace lexoba::ui {
 
 namespace {
@@ -20,16 +16,6 @@ void Avis(const std::string& ligne) {
 }
 
 }  // namespace
-
-std::filesystem::path CheminDicoDefaut() {
-#ifdef _WIN32
-    if (const wchar_t* v = ::_wgetenv(L"LEXOBA98_DICO_DEFAUT"); v && *v) return v;
-    return std::filesystem::path(QCoreApplication::applicationDirPath().toStdWString()) / NomDico;
-#else
-    if (const char* v = std::getenv("LEXOBA98_DICO_DEFAUT"); v && *v) return v;
-    return {};
-#endif
-}
 
 void PreparerDicoAuDemarrage(PartieUnique::Issue issue, const std::filesystem::path& dossier,
                              const std::filesystem::path& defaut,

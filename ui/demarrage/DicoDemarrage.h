@@ -2,14 +2,9 @@
 
 #include <filesystem>
 
-#include "ui/demarrage/PartieUnique.h"
+#include "plateforme/PartieUnique.h"
 
 namespace lexoba::ui {
-
-// Where the shipped default dictionary lives: the file named by the environment variable
-// LEXOBA98_DICO_DEFAUT (set by the launcher on Linux), or on Windows the DICO.TXT beside the
-// executable. Empty when there is none: the folder's DICO.TXT is then used as it is.
-std::filesystem::path CheminDicoDefaut();
 
 // Prepares the player's DICO.TXT in `dossier` from the default (see PreparerDicoJoueur) once
 // the game has asked for the folder's lock, whose answer is `issue`, so that the merge never

@@ -12,11 +12,12 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "dictionary/FusionDico.h"
+#include "plateforme/DossierJoueur.h"
+#include "plateforme/PartieUnique.h"
+#include "plateforme/SignauxArret.h"
 #include "ui/apparence/Apparence.h"
 #include "ui/demarrage/DicoDemarrage.h"
-#include "ui/demarrage/DossierJoueur.h"
-#include "ui/demarrage/PartieUnique.h"
-#include "ui/demarrage/SignauxArret.h"
 #include "ui/fenetre/TPrincipale.h"
 #include "ui/voix/Accessibilite.h"
 
@@ -70,7 +71,7 @@ int LancerLexoba(int& argc, char** argv,
     std::error_code ec;
     std::filesystem::path dossier = std::filesystem::current_path(ec);
     if (ec) dossier = ".";
-    PreparerDicoAuDemarrage(issue, dossier, CheminDicoDefaut(), debut);
+    PreparerDicoAuDemarrage(issue, dossier, CheminDicoDefaut(NomDico), debut);
     switch (issue) {
         case PartieUnique::Issue::DejaOuverte:
             return 0;

@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "game/Annonces.h"
+#include "plateforme/FermetureRetenue.h"
 #include "ui/apparence/Apparence.h"
 #include "ui/apparence/Echelle.h"
 #include "ui/dialogues/Aide.h"
@@ -17,7 +18,6 @@
 #include "ui/dialogues/TSaisieNoms.h"
 #include "ui/fenetre/Barres.h"
 #include "ui/fenetre/Fenetres.h"
-#include "ui/fenetre/FermetureRetenue.h"
 #include "ui/fenetre/PanneauBilan.h"
 #include "ui/fenetre/Touches.h"
 #include "ui/fenetre/ZoneJeu.h"

@@ -47,7 +47,7 @@ Enregistrement RemplacerFichier(const std::filesystem::path& chemin, std::string
                                 const Ecrivain& ecrire);
 
 // The trailer that a save in place writes after its copy of the new content: Ctrl-Z, a tag,
-// the copy's length and its FNV-1a sum, Ctrl-Z. Shared by every platform, in FichierDico.cpp.
+// the copy's length and its FNV-1a sum, Ctrl-Z. Shared by every platform, in SystemeFichiers.cpp.
 std::string QueueDeCopie(std::string_view contenu);
 // The copy of the new content at the end of a file whose save in place was cut short (it ends
 // with a trailer that matches the bytes before it); nullopt for any other file.
@@ -59,7 +59,7 @@ inline constexpr std::string_view SuffixeTemporaire = ".nouveau-";
 inline constexpr std::size_t LongueurAleatoire = 6;
 
 // The file a save replaces: the target of a symbolic link (a dotfile manager's), so that the
-// link stays and its target gets the words. Shared by every platform, in FichierDico.cpp.
+// link stays and its target gets the words. Shared by every platform, in SystemeFichiers.cpp.
 std::filesystem::path Cible(const std::filesystem::path& chemin);
 
 // Writes every byte to the file, going on after short writes; false on any error (a full disk
@@ -69,7 +69,7 @@ bool EcrireTout(Descripteur fichier, std::string_view octets);
 // Removes the new files that saves of `chemin` left behind (a game killed between writing one
 // and renaming it) and that are older than `avant`, the start of the running program. The caller
 // makes sure that no other program saves the same file meanwhile. Shared by every platform, in
-// FichierDico.cpp.
+// SystemeFichiers.cpp.
 void SupprimerTemporairesAnciens(const std::filesystem::path& chemin,
                                  std::filesystem::file_time_type avant);
 

@@ -1,4 +1,4 @@
-#include "ui/fenetre/FermetureRetenue.h"
+#include "plateforme/FermetureRetenue.h"
 
 #include <xcb/xcb.h>
 

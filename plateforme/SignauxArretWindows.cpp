@@ -6,7 +6,7 @@
 #include <atomic>
 #include <functional>
 
-#include "ui/demarrage/SignauxArret.h"
+#include "plateforme/SignauxArret.h"
 
 namespace lexoba::ui {
 

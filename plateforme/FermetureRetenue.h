@@ -8,7 +8,7 @@ class QWidget;
 namespace lexoba::ui {
 
 // Qt drops a close request (X11's WM_DELETE_WINDOW, Windows' WM_CLOSE) for a window that a
-// modal box or dialog blocks. On X11 (FermetureRetenue.cpp) and Windows
+// modal box or dialog blocks. On X11 (FermetureRetenueX11.cpp) and Windows
 // (FermetureRetenueWindows.cpp) this filter sees the request first: for the main window while a
 // modal window is open, it hands it to `retenir`, which honours it once the modal window has
 // closed. Elsewhere (other platforms, no modal window) it lets the request through to Qt.

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <string>
 
-#include "dictionary/SystemeFichiers.h"
+#include "plateforme/SystemeFichiers.h"
 
 namespace lexoba {
 

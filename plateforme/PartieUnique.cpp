@@ -1,10 +1,6 @@
-#include "ui/demarrage/PartieUnique.h"
+#include "plateforme/PartieUnique.h"
 
-#ifndef _WIN32
-#include <signal.h>
-#include <sys/socket.h>
-#include <unistd.h>
-#endif
+#include "plateforme/Processus.h"
 
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
@@ -24,21 +20,6 @@ constexpr char Demande[] = "premier-plan\n";
 constexpr char Reponse[] = "ok\n";
 // What a client may send before its line ends; more is not a request of the game.
 constexpr qint64 LongueurMaxDemande = 64;
-
-// Whether the process at the other end of a connected local socket is of this user.
-bool MemeUtilisateur(qintptr descripteur) {
-#if defined(Q_OS_LINUX)
-    ucred pair{};
-    socklen_t taille = sizeof pair;
-    if (::getsockopt(static_cast<int>(descripteur), SOL_SOCKET, SO_PEERCRED, &pair, &taille) != 0)
-        return false;
-    return pair.uid == ::getuid();
-#else
-    // Elsewhere the socket's own access rights keep other users out.
-    Q_UNUSED(descripteur);
-    return true;
-#endif
-}
 
 }  // namespace
 
@@ -110,18 +91,14 @@ bool PartieUnique::DetenteurMort() {
     if (!verrou_.getLockInfo(&pid, &hote, &application) || pid <= 0) return false;
     // A process of another machine (a shared home folder) cannot be checked from here.
     if (hote != QSysInfo::machineHostName()) return false;
-#ifdef Q_OS_UNIX
-    return ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
-#else
-    return false;
-#endif
+    return ProcessusDisparu(pid);
 }
 
 bool PartieUnique::DemanderPremierPlan(const QString& nomServeur) {
     if (nomServeur.isEmpty()) return false;
     QLocalSocket s;
     s.connectToServer(nomServeur);
-    if (!s.waitForConnected(2000) || !MemeUtilisateur(s.socketDescriptor())) return false;
+    if (!s.waitForConnected(2000) || !PairDuMemeUtilisateur(s.socketDescriptor())) return false;
     s.write(Demande);
     if (!s.waitForBytesWritten(2000)) return false;
     // The answer tells that the running game took the request.
@@ -142,7 +119,7 @@ void PartieUnique::Ecouter() {
     connect(&serveur_, &QLocalServer::newConnection, this, [this] {
         while (QLocalSocket* s = serveur_.nextPendingConnection()) {
             connect(s, &QLocalSocket::disconnected, s, &QObject::deleteLater);
-            if (!MemeUtilisateur(s->socketDescriptor())) {
+            if (!PairDuMemeUtilisateur(s->socketDescriptor())) {
                 s->abort();
                 s->deleteLater();
                 continue;

@@ -8,7 +8,7 @@ class QSocketNotifier;
 namespace lexoba::ui {
 
 // The system's requests to stop, turned into a call of `arret` on the window's thread.
-// On POSIX (SignauxArret.cpp): SIGTERM (a shutdown or a reboot), SIGHUP (the terminal or the
+// On POSIX (SignauxArretPosix.cpp): SIGTERM (a shutdown or a reboot), SIGHUP (the terminal or the
 // session gone) and SIGINT (Ctrl+C). The handler itself only writes the signal's number to a
 // pipe, the one thing that is safe there; a QSocketNotifier reads the pipe.
 // On Windows (SignauxArretWindows.cpp): the end of the session (Qt's commit-data request, from

@@ -1,6 +1,11 @@
 #pragma once
 
+#include <filesystem>
+
 namespace lexoba::ui {
+
+// Where the game keeps the player's words, one file per platform: DossierJoueurPosix.cpp,
+// DossierJoueurWindows.cpp.
 
 // The game reads and writes DICO.TXT in its working folder. On Linux the launcher has set it;
 // on Windows, started from its menu entry or the zip, the game goes itself into the player's
@@ -8,5 +13,10 @@ namespace lexoba::ui {
 // default DICO.TXT shipped beside the program, see PreparerDicoAuDemarrage). Returns false, the
 // working folder left as it was, when that folder cannot be made.
 bool EntrerDossierJoueur();
+
+// Where the shipped default dictionary lives: the file named by the environment variable
+// LEXOBA98_DICO_DEFAUT (set by the launcher on Linux), or on Windows the file `nom` beside the
+// executable. Empty when there is none: the folder's DICO.TXT is then used as it is.
+std::filesystem::path CheminDicoDefaut(const char* nom);
 
 }  // namespace lexoba::ui

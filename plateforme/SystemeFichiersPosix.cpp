@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "dictionary/SystemeFichiers.h"
+#include "plateforme/SystemeFichiers.h"
 
 namespace lexoba {
 

@@ -1,4 +1,4 @@
-#include "ui/demarrage/SignauxArret.h"
+#include "plateforme/SignauxArret.h"
 
 #include <fcntl.h>
 #include <unistd.h>

@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QWidget>
 
-#include "ui/fenetre/FermetureRetenue.h"
+#include "plateforme/FermetureRetenue.h"
 
 // On Windows the close request is the message WM_CLOSE sent to the main window (the taskbar's
 // "Fermer la fenêtre", for one), which Qt drops as well while a modal window blocks it.
