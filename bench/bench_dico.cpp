@@ -135,7 +135,7 @@ public:
     }
     bool ReessayerEnregistrement(const std::string&) override { return false; }
     void OuvrirEditeurDico() override {}
-    ChoixJoueurs SaisirNoms() override { return {}; }
+    ChoixJoueurs SaisirNoms(const std::optional<CodePartie>&) override { return {}; }
     void JouerSon(const std::string&, bool) override {}
     void TraiterMessages() override {}
     void AttendreMessages() override {}

@@ -34,7 +34,7 @@ class FenetreBanc : public lexoba::ui::TPrincipale {
 public:
     using TPrincipale::TPrincipale;
     void Message(const std::string&) override {}
-    lexoba::ChoixJoueurs SaisirNoms() override {
+    lexoba::ChoixJoueurs SaisirNoms(const std::optional<lexoba::CodePartie>&) override {
         lexoba::ChoixJoueurs c;
         c.ok = true;
         c.nom1 = "CLAIRE";

@@ -39,7 +39,9 @@ public:
     }
     bool ReessayerEnregistrement(const std::string&) override { return false; }
     void OuvrirEditeurDico() override {}
-    ChoixJoueurs SaisirNoms() override { return {true, "ALICE", "", 100, false}; }
+    ChoixJoueurs SaisirNoms(const std::optional<CodePartie>&) override {
+        return {true, "ALICE", "", 100, false};
+    }
     void JouerSon(const std::string&, bool) override {}
     void TraiterMessages() override {
         ++traitements;

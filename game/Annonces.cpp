@@ -78,6 +78,7 @@ struct Texte {
     std::string operator()(const ev::NiveauChange&) const { return {}; }
     std::string operator()(const ev::SonChange&) const { return {}; }
     std::string operator()(const ev::DureeChangee&) const { return {}; }
+    std::string operator()(const ev::CodeChange&) const { return {}; }
 };
 
 }  // namespace
@@ -137,7 +138,20 @@ std::string TexteBilan(const EtatPartie& e) {
             if (!t.empty()) t += t.back() == '!' ? " " : ". ";
             t += ligne;
         }
-    return t.empty() ? "Pas encore de bilan" : t;
+    if (t.empty()) t = "Pas encore de bilan";
+    if (e.Code) t += ". " + TexteCodeDit(*e.Code);
+    return t;
+}
+
+std::string TexteCodeDit(const CodePartie& code) {
+    // Spelt out, in its three groups, as it is read over the phone.
+    std::string t = "Code de la partie : ";
+    const std::string b = code.Brut();
+    for (std::size_t i = 0; i < b.size(); ++i) {
+        if (i > 0) t += i % 3 == 0 ? ", " : " ";
+        t += b[i];
+    }
+    return t;
 }
 
 }  // namespace lexoba

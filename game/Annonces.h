@@ -28,6 +28,8 @@ std::string TexteSon(const EtatPartie& e);
 std::string TexteDuree(const EtatPartie& e);
 // Every line of the last turn's review.
 std::string TexteBilan(const EtatPartie& e);
+// "Code de la partie : 2 2 2, 2 2 7, 5 J M": what F5 ends with once a game has its code.
+std::string TexteCodeDit(const CodePartie& code);
 
 // The name a player's total goes by (nom in Windows-1252, empty when the player has none).
 std::string NomTotal(int joueur, const std::string& nom);

@@ -90,6 +90,15 @@ ActionClavier ActionTouche(const EtatPartie& e, bool modaleOuverte, Touche touch
             return ActionClavier::DireTempsScores;
         case Touche::DireBilan:
             return ActionClavier::DireBilan;
+        case Touche::JouerCode:
+            return e.Actives().Panel ? ActionClavier::JouerCode : ActionClavier::Aucune;
+        case Touche::TirageDuJour:
+            return e.Actives().Panel ? ActionClavier::TirageDuJour : ActionClavier::Aucune;
+        case Touche::CopierResultat:
+            return e.Actives().Panel && !e.Tours.empty() ? ActionClavier::CopierResultat
+                                                         : ActionClavier::Aucune;
+        case Touche::Comparer:
+            return e.Actives().Panel ? ActionClavier::Comparer : ActionClavier::Aucune;
     }
     return ActionClavier::Aucune;
 }

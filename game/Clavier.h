@@ -29,6 +29,10 @@ enum class Touche {
     DireMots,     // board, the composition and the grid, the time and the scores, the review
     DireTempsScores,
     DireBilan,
+    JouerCode,  // Ctrl+K, Ctrl+J: as the tool buttons "Jouer un code" and "Tirage du jour"
+    TirageDuJour,
+    CopierResultat,  // Ctrl+Shift+C, once a turn of the game has been scored
+    Comparer,        // Ctrl+Shift+V: the comparison window
 };
 
 enum class ActionClavier {
@@ -54,6 +58,10 @@ enum class ActionClavier {
     DireMots,
     DireTempsScores,
     DireBilan,
+    JouerCode,
+    TirageDuJour,
+    CopierResultat,
+    Comparer,
 };
 
 // The letter a typed character stands for: a-z and A-Z, and the accented Latin letters folded

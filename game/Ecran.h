@@ -1,8 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
+#include "game/CodePartie.h"
 #include "game/Evenements.h"
 
 namespace lexoba {
@@ -42,8 +44,8 @@ public:
     virtual bool ReessayerEnregistrement(const std::string& texte) = 0;
     // The dictionary editor, shown modally; its result is not used.
     virtual void OuvrirEditeurDico() = 0;
-    // The players dialog, shown modally.
-    virtual ChoixJoueurs SaisirNoms() = 0;
+    // The players dialog, shown modally; with a code, it shows the code and its points as fixed.
+    virtual ChoixJoueurs SaisirNoms(const std::optional<CodePartie>& code) = 0;
     // Plays a recording ("A".."Z", "BONJOUR", "ABIENTOT", "BRAVO", "MEILLEUR"); a synchronous
     // play returns when the sound has ended.
     virtual void JouerSon(const std::string& nom, bool asynchrone) = 0;

@@ -115,6 +115,8 @@ struct SonChange {};
 struct DureeChangee {
     int duree;
 };
+// The game's code is chosen: a new game has begun with it.
+struct CodeChange {};
 
 }  // namespace lexoba::ev
 
@@ -128,6 +130,6 @@ using Evenement =
                  ev::MotAccepte, ev::MotRefuse, ev::MotRepris, ev::TempsRestant, ev::ScoreTour,
                  ev::MotOrdy, ev::Totaux, ev::FinPartie, ev::BilanPret, ev::PhaseChangee,
                  ev::PlateauEfface, ev::LettresTirees, ev::NouvellePartie, ev::Joueurs,
-                 ev::Secondes, ev::NiveauChange, ev::SonChange, ev::DureeChangee>;
+                 ev::Secondes, ev::NiveauChange, ev::SonChange, ev::DureeChangee, ev::CodeChange>;
 
 }  // namespace lexoba

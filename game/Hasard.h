@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <random>
 
 namespace lexoba {
@@ -8,23 +9,19 @@ namespace lexoba {
 class Hasard {
 public:
     virtual ~Hasard() = default;
-    // Called at the start of every draw.
+    // Called before every draw with the game's seed and the draw's number in the game (from 0);
+    // a source that follows the game's code starts there, the others ignore it.
+    virtual void Placer(std::uint64_t /*graine*/, int /*tirage*/) {}
+    // Called at the start of every draw, after Placer.
     virtual void Reinitialiser() = 0;
     // A uniform integer in [0, n).
     virtual int Aleatoire(int n) = 0;
+    // The seed of a new game's code, for a game started without one.
+    virtual std::uint64_t NouvelleGraine() { return 0; }
 };
 
-// The program's source: reseeded from the time of day, in milliseconds, at every draw.
-class HasardHorloge : public Hasard {
-public:
-    void Reinitialiser() override;
-    int Aleatoire(int n) override;
-
-private:
-    std::mt19937 gen_;
-};
-
-// A fixed seed, for tests and benchmarks: the same games every run.
+// A fixed seed, for tests and benchmarks: the same games every run. The program draws with
+// HasardCode (game/CodePartie.h), whose draws follow the game's code.
 class HasardGraine : public Hasard {
 public:
     explicit HasardGraine(unsigned graine) : gen_(graine) {}

@@ -55,13 +55,22 @@ Phase Partie::PhaseScore() const {
     return p == Phase::TourOrdy || p == Phase::ScoreOrdy ? Phase::ScoreOrdy : Phase::ScoreJoueur;
 }
 
-void Partie::BtNouvelleClick() {
+void Partie::BtNouvelleClick() { NouvellePartie(std::nullopt); }
+
+void Partie::JouerCode(const CodePartie& code) { NouvellePartie(code); }
+
+void Partie::NouvellePartie(const std::optional<CodePartie>& code) {
     if (!e_.Actives().Panel) return;
     Reinitialisation();
     const bool totaux[] = {e_.TotalJoueur1 != 0, e_.TotalJoueur2 != 0};
     e_.TotalJoueur1 = 0;
     e_.TotalJoueur2 = 0;
     e_.Bilan = BilanTour{};
+    e_.Tours.clear();
+    e_.NumTirage = 0;
+    e_.CodeImpose = code.has_value();
+    const bool dureeChangee = code && code->duree != e_.DureeReflexion;
+    if (code) e_.DureeReflexion = code->duree;
     e_.LabTempo = "0";
     e_.ImageSablier = 7;
     e_.TempsReflexion = e_.DureeReflexion;
@@ -75,8 +84,9 @@ void Partie::BtNouvelleClick() {
     Signaler(ev::NouvellePartie{});
     Signaler(ev::Joueurs{false, false, false, totaux[0], totaux[1]});
     Signaler(ev::Secondes{0, e_.ImageSablier, e_.TempsReflexion});
+    if (dureeChangee) Signaler(ev::DureeChangee{e_.DureeReflexion});
 
-    const ChoixJoueurs choix = ecran_.SaisirNoms();
+    const ChoixJoueurs choix = ecran_.SaisirNoms(code);
     if (choix.statistiquesAZero) {
         e_.PartiesGagneesJ1 = 0;
         e_.PartiesGagneesJ2 = 0;
@@ -89,6 +99,9 @@ void Partie::BtNouvelleClick() {
         e_.NomJoueur2 = choix.nom2;
     }
     if (choix.points > 0) e_.PointsPartie = choix.points;
+    if (code) e_.PointsPartie = code->points;
+    e_.Code = code ? *code : CodeDe(hasard_.NouvelleGraine(), e_.TempsReflexion, e_.PointsPartie);
+    Signaler(ev::CodeChange{});
     e_.NumJoueurActif = 1;
     e_.JoueurActif = e_.NomJoueur1;
     ChangerPhase(Phase::NouvellePartie);
@@ -145,6 +158,7 @@ std::array<std::string, NbLettres + 1> TirerLettres(Hasard& hasard) {
 void Partie::Tirage() {
     ChangerPhase(Phase::Tirage);
 
+    hasard_.Placer(e_.Code->graine, e_.NumTirage++);
     hasard_.Reinitialiser();
     const auto tirees = TirerLettres(hasard_);
     for (int i = 1; i <= NbLettres; ++i) {
@@ -324,6 +338,8 @@ void Partie::AffScores() {
     ecran_.Message("Score réalisé: " + std::to_string(s));
     // The review shows once the score has been read.
     e_.Bilan = std::move(bilan);
+    e_.Tours.push_back(
+        {e_.NumJoueurActif, e_.NumTirage - 1, e_.Bilan.lettres, e_.Bilan.motsJoues, s});
     // The turn passes from player 1 to player 2 when there is one, and back; the end of the game
     // is checked after player 2's turn, or after every turn of a player alone.
     const std::string actif = e_.JoueurActif;
@@ -391,6 +407,15 @@ void Partie::Fin() {
 
 bool Partie::PointsAtteints() const {
     return e_.TotalJoueur1 >= e_.PointsPartie || e_.TotalJoueur2 >= e_.PointsPartie;
+}
+
+ResultatPartie ResultatDe(const EtatPartie& e) {
+    ResultatPartie r;
+    r.code = e.Code.value_or(CodePartie{});
+    r.noms = {e.NomJoueur1, e.NomJoueur2};
+    r.totaux = {e.TotalJoueur1, e.TotalJoueur2};
+    r.tours = e.Tours;
+    return r;
 }
 
 std::string TexteStatistiques(const EtatPartie& e) {

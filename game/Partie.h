@@ -25,15 +25,18 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "dictionary/Dictionnaire.h"
 #include "game/Bilan.h"
+#include "game/CodePartie.h"
 #include "game/Ecran.h"
 #include "game/GardeDico.h"
 #include "game/Hasard.h"
 #include "game/Phase.h"
 #include "game/Regles.h"
+#include "game/Resultat.h"
 
 namespace lexoba {
 
@@ -89,6 +92,14 @@ struct EtatPartie {
     // The review of the last turn, shown until the next turn's replaces it; a new game clears it.
     BilanTour Bilan;
 
+    // The game's code: its draws and settings; none before the first game. A game started from a
+    // code plays by its settings (CodeImpose); any other gets a fresh seed with the settings
+    // chosen.
+    std::optional<CodePartie> Code;
+    bool CodeImpose = false;
+    int NumTirage = 0;            // draws started in this game
+    std::vector<TourJoue> Tours;  // the game's scored turns, for its result
+
     // Sound: on exactly while BtSon is shown (BtPasSon otherwise).
     bool BtSonVisible = true;
 
@@ -110,6 +121,9 @@ private:
     friend class Partie;
     Phase phase_ = Phase::SansPartie;
 };
+
+// The game's result so far, for "Copier le résultat"; its totals are the players' totals.
+ResultatPartie ResultatDe(const EtatPartie& e);
 
 // The statistics box's text: games played and won by each player.
 std::string TexteStatistiques(const EtatPartie& e);
@@ -135,6 +149,9 @@ public:
 
     // Turn flow.
     void BtNouvelleClick();
+    // A new game played by a code: its draws, its turn length (shown on the track bar) and its
+    // points, which the players dialog shows as fixed. As a new game, only when the toolbar is.
+    void JouerCode(const CodePartie& code);
     void Reinitialisation();
     void BtSuivantClick();
     void BtFacileClick();
@@ -188,6 +205,7 @@ public:
     }
 
 private:
+    void NouvellePartie(const std::optional<CodePartie>& code);
     void Suivant();
     void MAJListe();
     bool Verif_Dico() const;

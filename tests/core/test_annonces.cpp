@@ -210,7 +210,7 @@ TEST(Annonces, CeQueDisentLesTouchesDInterrogation) {
               "Bilan du tour de ALICE. Lettres : E A U S R N I O L T B C D P E. TRAINEES : 13 "
               "points. Score du tour : 13 points. Les mots les plus longs. TRAINEES (8 lettres). "
               "SALE (4 lettres). Bravo, c'est le plus long ! ORDY en Difficile : 13 points. "
-              "TRAINEES : 13 points");
+              "TRAINEES : 13 points. Code de la partie : 2 2 2, 2 2 2, 2 5 M");
 }
 
 }  // namespace

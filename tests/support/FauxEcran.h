@@ -83,8 +83,8 @@ public:
         journal.push_back("E");
         Executer(pendantEditeur);
     }
-    ChoixJoueurs SaisirNoms() override {
-        journal.push_back("N");
+    ChoixJoueurs SaisirNoms(const std::optional<CodePartie>& code) override {
+        journal.push_back(code ? "N:" + code->Texte() : "N");
         return choix;
     }
     void JouerSon(const std::string& nom, bool asynchrone) override {

@@ -23,6 +23,9 @@ struct Graine {
     unsigned valeur;
 };
 
+// The program's draws: each game's come from its code.
+struct ParCode {};
+
 // E: the scripted screen, FauxEcran or a test's own kind of it.
 template <class E = FauxEcran>
 struct JeuAvec {
@@ -37,7 +40,16 @@ struct JeuAvec {
     explicit JeuAvec(Graine graine, std::filesystem::path fichier = SansFichier)
         : JeuAvec(std::make_unique<HasardGraine>(graine.valeur), std::move(fichier)) {}
 
+    explicit JeuAvec(ParCode, std::filesystem::path fichier = SansFichier)
+        : JeuAvec(std::make_unique<HasardCode>(), std::move(fichier)) {}
+
     const EtatPartie& e() const { return partie.Etat(); }
+    // The board's fifteen letters as one string.
+    std::string Lettres() const {
+        std::string s;
+        for (int i = 1; i <= NbLettres; ++i) s += e().Lettres[i];
+        return s;
+    }
 
     // Words added to the store at one level.
     void AjouterMots(std::initializer_list<const char*> mots, std::uint8_t niveau = 1) {
