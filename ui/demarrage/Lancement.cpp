@@ -115,6 +115,14 @@ int LancerLexoba(int& argc, char** argv,
                      &TPrincipale::PremierPlan);
     // A shutdown, a lost terminal or Ctrl+C quits as "Quitter" does, without its questions.
     SignauxArret signaux([&principale] { principale.ArretDemande(); });
+    // "--code CODE" (or "--code=CODE"): the game starts with the players dialog open for it.
+    const QStringList arguments = QCoreApplication::arguments();
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        if (arguments[i] == QLatin1String("--code") && i + 1 < arguments.size())
+            principale.JouerCode(arguments[++i]);
+        else if (arguments[i].startsWith(QLatin1String("--code=")))
+            principale.JouerCode(arguments[i].mid(7));
+    }
     if (pilote) pilote(principale, unique);
     // Covers the screen even where no window manager applies the maximised state.
     if (const QScreen* ecran = QGuiApplication::primaryScreen())

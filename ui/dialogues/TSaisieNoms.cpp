@@ -94,6 +94,14 @@ TSaisieNoms::TSaisieNoms(QWidget* parent)
         comboPoints_->addItem(QString::number(points));
     comboPoints_->setCurrentIndex(-1);
     label4_ = etiquette("Label4", QStringLiteral("points"), {288, 144, 51, 23}, false, Blanc);
+    // A game played by a code: its settings, fixed, between the names and the points.
+    labCode_ = new QLabel(this);
+    labCode_->setObjectName(QStringLiteral("LabCode"));
+    labCode_->setGeometry(24, 118, 423, 24);
+    labCode_->setFont(Police(Tnr, 17, true));
+    labCode_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    Couleurs(labCode_, Jaune);
+    labCode_->hide();
 
     btOK_ = new QPushButton(Icone(QStringLiteral("valider"), true), QStringLiteral("OK"), this);
     btOK_->setObjectName(QStringLiteral("BtOK"));
@@ -129,12 +137,31 @@ TSaisieNoms::TSaisieNoms(QWidget* parent)
     FormCreate();
 }
 
-lexoba::ChoixJoueurs TSaisieNoms::Saisir() {
+lexoba::ChoixJoueurs TSaisieNoms::Saisir(const std::optional<lexoba::CodePartie>& code) {
     statistiquesAZero_ = false;
+    const int choixAvant = premierAffichage_
+                               ? comboPoints_->findText(QString::number(lexoba::PointsDefaut))
+                               : comboPoints_->currentIndex();
+    if (code) {
+        if (premierAffichage_) FormActivate();
+        comboPoints_->setCurrentText(QString::number(code->points));
+        const QString texte = QStringLiteral("Partie du code %1 : %2 points, tours de %3 s")
+                                  .arg(QString::fromStdString(code->Texte()))
+                                  .arg(code->points)
+                                  .arg(code->duree);
+        labCode_->setText(texte);
+        comboPoints_->setAccessibleDescription(texte);
+    }
+    labCode_->setVisible(code.has_value());
+    comboPoints_->setEnabled(!code);
     const bool ok = exec() == QDialog::Accepted;
+    const int points = comboPoints_->currentText().toInt();
+    if (code) {
+        comboPoints_->setAccessibleDescription(QString());
+        if (choixAvant >= 0) comboPoints_->setCurrentIndex(choixAvant);
+    }
     return lexoba::ChoixJoueurs{ok, VersWindows1252(saisieJ1_->text()),
-                                VersWindows1252(saisieJ2_->text()),
-                                comboPoints_->currentText().toInt(), statistiquesAZero_};
+                                VersWindows1252(saisieJ2_->text()), points, statistiquesAZero_};
 }
 
 void TSaisieNoms::showEvent(QShowEvent* event) {

@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QSet>
 #include <QString>
+#include <optional>
 
 #include "game/Ecran.h"
 #include "game/NomsJoueurs.h"
@@ -27,8 +28,9 @@ public:
     explicit TSaisieNoms(QWidget* parent = nullptr);
 
     // Shows the dialog modally and reads back the names, the points and whether the statistics
-    // are to be reset.
-    lexoba::ChoixJoueurs Saisir();
+    // are to be reset. With a code, the points are the code's, shown as fixed with the code; the
+    // choice made before comes back at the next showing without one.
+    lexoba::ChoixJoueurs Saisir(const std::optional<lexoba::CodePartie>& code = std::nullopt);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -56,6 +58,7 @@ private:
     QLabel* label3_ = nullptr;
     QComboBox* comboPoints_ = nullptr;
     QLabel* label4_ = nullptr;
+    QLabel* labCode_ = nullptr;
     QPushButton* btOK_ = nullptr;
     QPushButton* bitBtn1_ = nullptr;
 

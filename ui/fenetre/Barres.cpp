@@ -23,6 +23,7 @@ Barres::Barres(lexoba::Partie& partie, QWidget* fenetre, Actions actions)
     CreerBarreEtat(fenetre);
     echelle_.RetenirTout(panel_);
     echelle_.Retenir(statusBar_->findChild<QLabel*>(QStringLiteral("LabStatut")), false);
+    echelle_.Retenir(labCode_, false);
 }
 
 void Barres::CreerBarreOutils(QWidget* fenetre) {
@@ -92,6 +93,34 @@ void Barres::CreerBarreOutils(QWidget* fenetre) {
     QObject::connect(btQuitter_, &QPushButton::clicked, fenetre, [this] {
         if (partie_.Etat().Actives().Panel) actions_.quitter();
     });
+
+    // After the buttons above, which keep their places: right of "Quitter", where a window wider
+    // than the game area has room (Ctrl+K and Ctrl+J act in any case).
+    btCode_ =
+        outil("BtCode", 642, QStringLiteral("Jouer un code (Ctrl+K)"), QStringLiteral("code"));
+    btCode_->setAccessibleName(QStringLiteral("Jouer un code"));
+    btJour_ =
+        outil("BtJour", 690, QStringLiteral("Tirage du jour (Ctrl+J)"), QStringLiteral("jour"));
+    btJour_->setAccessibleName(QStringLiteral("Tirage du jour"));
+    btCopier_ = outil("BtCopier", 738, QStringLiteral("Copier le résultat (Ctrl+Maj+C)"),
+                      QStringLiteral("copier"));
+    btCopier_->setAccessibleName(QStringLiteral("Copier le résultat"));
+    btComparer_ = outil("BtComparer", 786, QStringLiteral("Comparer... (Ctrl+Maj+V)"),
+                        QStringLiteral("comparer"));
+    btComparer_->setAccessibleName(QStringLiteral("Comparer"));
+    QObject::connect(btCopier_, &QToolButton::clicked, fenetre, [this] {
+        if (partie_.Etat().Actives().Panel && !partie_.Etat().Tours.empty())
+            actions_.copierResultat();
+    });
+    QObject::connect(btComparer_, &QToolButton::clicked, fenetre, [this] {
+        if (partie_.Etat().Actives().Panel) actions_.comparer();
+    });
+    QObject::connect(btCode_, &QToolButton::clicked, fenetre, [this] {
+        if (partie_.Etat().Actives().Panel) actions_.jouerCode();
+    });
+    QObject::connect(btJour_, &QToolButton::clicked, fenetre, [this] {
+        if (partie_.Etat().Actives().Panel) actions_.tirageDuJour();
+    });
 }
 
 QWidget* Barres::BarreEtat() const { return statusBar_; }
@@ -108,25 +137,32 @@ void Barres::CreerBarreEtat(QWidget* fenetre) {
     statut->setFont(Police(Tnr, 13, true));
     Couleurs(statut, Noir);
     statusBar_->addWidget(statut, 1);
+    labCode_ = Nomme(new QLabel(statusBar_), QStringLiteral("LabCode"));
+    labCode_->setFont(Police(Tnr, 13, true));
+    labCode_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    Couleurs(labCode_, Noir);
+    statusBar_->addPermanentWidget(labCode_);
 }
 
 void Barres::Montrer(const lexoba::EtatPartie& e) {
     MontrerCommandes(e);
     MontrerSon(e);
     MontrerNiveau(e);
+    MontrerCode(e);
 }
 
 void Barres::Suivre(const lexoba::Evenement& evenement, const lexoba::EtatPartie& e) {
     if (std::holds_alternative<lexoba::ev::NiveauChange>(evenement)) MontrerNiveau(e);
     if (std::holds_alternative<lexoba::ev::SonChange>(evenement)) MontrerSon(e);
+    if (std::holds_alternative<lexoba::ev::CodeChange>(evenement)) MontrerCode(e);
 }
 
 void Barres::MontrerCommandes(const lexoba::EtatPartie& e) {
     // The buttons, which the player sees greyed; the panel and the level's label, which look the
     // same either way, stay enabled: fewer changes for screen readers at each phase change.
     const std::initializer_list<QAbstractButton*> boutons = {
-        btNouvelle_, btFacile_, btNormal_, btDifficile_, btAjout_,
-        btSon_,      btPasSon_, btScore_,  btAide_,      btQuitter_};
+        btNouvelle_, btFacile_, btNormal_,  btDifficile_, btAjout_, btSon_,     btPasSon_,
+        btScore_,    btAide_,   btQuitter_, btCode_,      btJour_,  btComparer_};
     for (QAbstractButton* b : boutons) {
         // A focused button that turns grey lets the focus go, as when the whole panel was
         // disabled, rather than pass it on to the next control, which screen readers would then
@@ -134,6 +170,10 @@ void Barres::MontrerCommandes(const lexoba::EtatPartie& e) {
         if (!e.Actives().Panel && b->hasFocus()) b->clearFocus();
         b->setEnabled(e.Actives().Panel);
     }
+    // A result exists once a turn of the game has been scored.
+    const bool copier = e.Actives().Panel && !e.Tours.empty();
+    if (!copier && btCopier_->hasFocus()) btCopier_->clearFocus();
+    btCopier_->setEnabled(copier);
 }
 
 void Barres::MontrerSon(const lexoba::EtatPartie& e) {
@@ -143,6 +183,13 @@ void Barres::MontrerSon(const lexoba::EtatPartie& e) {
 
 void Barres::MontrerNiveau(const lexoba::EtatPartie& e) {
     Ajuster(labNiveau_, DepuisWindows1252(e.LabNiveau));
+}
+
+void Barres::MontrerCode(const lexoba::EtatPartie& e) {
+    labCode_->setText(e.Code ? QStringLiteral("Code de la partie : %1  ")
+                                   .arg(QString::fromStdString(e.Code->Texte()))
+                             : QString());
+    labCode_->setAccessibleName(labCode_->text().trimmed());
 }
 
 void Barres::Cliquer(Outil outil) {
@@ -170,6 +217,18 @@ void Barres::Cliquer(Outil outil) {
             break;
         case Outil::Aide:
             btAide_->click();
+            break;
+        case Outil::Code:
+            btCode_->click();
+            break;
+        case Outil::Jour:
+            btJour_->click();
+            break;
+        case Outil::Copier:
+            btCopier_->click();
+            break;
+        case Outil::Comparer:
+            btComparer_->click();
             break;
     }
 }

@@ -20,7 +20,8 @@ struct EtatPartie;
 namespace lexoba::ui {
 
 // The main window's two bars: the toolbar at the top (new game, the levels, the editor, the
-// sound, the scores, the help, the level's name and "Quitter") and the status bar at the bottom.
+// sound, the scores, the help, the level's name and "Quitter", then a code's game and the day's)
+// and the status bar at the bottom, which shows the game's code.
 // The toolbar's buttons call the game, or the window for what is its own.
 class Barres {
 public:
@@ -29,9 +30,26 @@ public:
         std::function<void()> ajout;
         std::function<void()> aide;
         std::function<void()> quitter;
+        std::function<void()> jouerCode;
+        std::function<void()> tirageDuJour;
+        std::function<void()> copierResultat;
+        std::function<void()> comparer;
     };
     // A toolbar button, as a key presses it.
-    enum class Outil { Nouvelle, Facile, Normal, Difficile, Ajout, Son, Score, Aide };
+    enum class Outil {
+        Nouvelle,
+        Facile,
+        Normal,
+        Difficile,
+        Ajout,
+        Son,
+        Score,
+        Aide,
+        Code,
+        Jour,
+        Copier,
+        Comparer
+    };
 
     Barres(lexoba::Partie& partie, QWidget* fenetre, Actions actions);
 
@@ -56,6 +74,7 @@ private:
     void CreerBarreEtat(QWidget* fenetre);
     void MontrerSon(const lexoba::EtatPartie& e);
     void MontrerNiveau(const lexoba::EtatPartie& e);
+    void MontrerCode(const lexoba::EtatPartie& e);
 
     lexoba::Partie& partie_;
     Actions actions_;
@@ -74,6 +93,11 @@ private:
     QToolButton* btAide_ = nullptr;
     QLabel* labNiveau_ = nullptr;
     QPushButton* btQuitter_ = nullptr;
+    QToolButton* btCode_ = nullptr;
+    QToolButton* btJour_ = nullptr;
+    QToolButton* btCopier_ = nullptr;
+    QToolButton* btComparer_ = nullptr;
+    QLabel* labCode_ = nullptr;
 };
 
 }  // namespace lexoba::ui

@@ -1,6 +1,7 @@
 #include "ui/fenetre/TPrincipale.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QDeadlineTimer>
 #include <QGuiApplication>
@@ -15,6 +16,8 @@
 #include "ui/dialogues/Aide.h"
 #include "ui/dialogues/TAjouter.h"
 #include "ui/dialogues/TApropos.h"
+#include "ui/dialogues/TComparer.h"
+#include "ui/dialogues/TJouerCode.h"
 #include "ui/dialogues/TSaisieNoms.h"
 #include "ui/fenetre/Barres.h"
 #include "ui/fenetre/Fenetres.h"
@@ -29,8 +32,8 @@ namespace lexoba::ui {
 
 TPrincipale::TPrincipale(std::filesystem::path fichierDico, lexoba::Hasard* hasard, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
-      hasardHorloge_(hasard ? nullptr : std::make_unique<lexoba::HasardHorloge>()),
-      partie_(*this, hasard ? *hasard : *hasardHorloge_, std::move(fichierDico)),
+      hasardCode_(hasard ? nullptr : std::make_unique<lexoba::HasardCode>()),
+      partie_(*this, hasard ? *hasard : *hasardCode_, std::move(fichierDico)),
       tempo_(this),
       tempoAff_(this),
       fermeture_(this) {
@@ -58,7 +61,9 @@ TPrincipale::TPrincipale(std::filesystem::path fichierDico, lexoba::Hasard* hasa
     barres_ = std::make_unique<Barres>(
         partie_, this,
         Barres::Actions{[this] { partie_.BtAjoutClick(); }, [this] { OuvrirAide(this, 1); },
-                        [this] { BtQuitterClick(); }});
+                        [this] { BtQuitterClick(); }, [this] { DemanderCode(); },
+                        [this] { TirageDuJour(); }, [this] { CopierResultat(); },
+                        [this] { OuvrirComparaison(); }});
     zone_ = new ZoneJeu(partie_, this);
     zone_->lower();  // under the toolbar, which covers its top
     touches_ = std::make_unique<Touches>(
@@ -120,6 +125,10 @@ void TPrincipale::Suivre(const lexoba::Evenement& evenement) {
     if (std::holds_alternative<lexoba::ev::BilanPret>(evenement) ||
         std::holds_alternative<lexoba::ev::NouvellePartie>(evenement))
         MontrerBilan();
+    // The code is also the window's description, which a screen reader gives with its name.
+    if (std::holds_alternative<lexoba::ev::CodeChange>(evenement) && e.Code)
+        setAccessibleDescription(
+            QStringLiteral("Code de la partie : %1").arg(QString::fromStdString(e.Code->Texte())));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -158,7 +167,9 @@ bool TPrincipale::ReessayerEnregistrement(const std::string& texte) {
 
 void TPrincipale::OuvrirEditeurDico() { Ajouter().exec(); }
 
-lexoba::ChoixJoueurs TPrincipale::SaisirNoms() { return SaisieNoms().Saisir(); }
+lexoba::ChoixJoueurs TPrincipale::SaisirNoms(const std::optional<lexoba::CodePartie>& code) {
+    return SaisieNoms().Saisir(code);
+}
 
 void TPrincipale::JouerSon(const std::string& nom, bool asynchrone) {
     Sons().JouerSon(QString::fromUtf8(nom), asynchrone);
@@ -335,7 +346,54 @@ void TPrincipale::FormActivate() {
     if (!partie_.Demarrage()) {
         Curseur(false);
         Fin(1);
+        return;
     }
+    if (codeAuDemarrage_)
+        QTimer::singleShot(0, this, [this] {
+            const QString code = *codeAuDemarrage_;
+            codeAuDemarrage_.reset();
+            JouerCode(code);
+        });
+}
+
+bool TPrincipale::JouerCode(const QString& texte) {
+    if (!active_) {
+        codeAuDemarrage_ = texte;
+        return true;
+    }
+    if (!partie_.Etat().Actives().Panel || QApplication::activeModalWidget()) return false;
+    const auto lu = lexoba::LireCode(texte.toStdString());
+    if (const auto* erreur = std::get_if<lexoba::ErreurCode>(&lu)) {
+        Message(erreur->message);
+        return false;
+    }
+    partie_.JouerCode(std::get<lexoba::CodePartie>(lu));
+    return true;
+}
+
+void TPrincipale::DemanderCode() {
+    if (!jouerCode_) jouerCode_ = new TJouerCode(this);
+    if (const auto code = jouerCode_->Demander()) partie_.JouerCode(*code);
+}
+
+void TPrincipale::TirageDuJour() {
+    partie_.JouerCode(lexoba::CodeDuJour(lexoba::DateEnFrance(lexoba::MaintenantUtc())));
+}
+
+void TPrincipale::CopierResultat() {
+    const lexoba::EtatPartie& e = partie_.Etat();
+    if (e.Tours.empty()) return;
+    QGuiApplication::clipboard()->setText(
+        QString::fromStdString(lexoba::TexteResultat(lexoba::ResultatDe(e))));
+    Annoncer("Résultat copié : collez-le dans un message.");
+}
+
+void TPrincipale::OuvrirComparaison() {
+    if (!comparer_) comparer_ = new TComparer(partie_.Dico(), this);
+    const lexoba::EtatPartie& e = partie_.Etat();
+    comparer_->Ouvrir(e.Tours.empty()
+                          ? QString()
+                          : QString::fromStdString(lexoba::TexteResultat(lexoba::ResultatDe(e))));
 }
 
 void TPrincipale::BtQuitterClick() {

@@ -21,6 +21,8 @@ class PanneauBilan;
 class Son;
 class TAjouter;
 class TApropos;
+class TComparer;
+class TJouerCode;
 class TSaisieNoms;
 class Touches;
 class ZoneJeu;
@@ -38,6 +40,14 @@ public:
     ~TPrincipale() override;
 
     lexoba::Partie& Jeu() { return partie_; }
+
+    // Starts a new game from a code given as text (typed, from the command line, from a link):
+    // a code that cannot be read gets its French message and starts nothing; a good one opens
+    // the players dialog with the code and its settings fixed, and the game goes on from there.
+    // Asked before the start-up steps have run, the code waits for them. False when nothing
+    // started: a wrong code, or a moment when a new game cannot start (a draw, the computer's
+    // turn, a box open).
+    bool JouerCode(const QString& texte);
 
     // The system asks the program to end (SIGTERM, SIGHUP, SIGINT): the quit of "Quitter"
     // without its questions. A pending change of the dictionary is written (tried twice), the
@@ -68,7 +78,7 @@ public:
     lexoba::ChoixEchecEnregistrement EchecEnregistrement(const std::string& texte) override;
     bool ReessayerEnregistrement(const std::string& texte) override;
     void OuvrirEditeurDico() override;
-    lexoba::ChoixJoueurs SaisirNoms() override;
+    lexoba::ChoixJoueurs SaisirNoms(const std::optional<lexoba::CodePartie>& code) override;
     void JouerSon(const std::string& nom, bool asynchrone) override;
     void TraiterMessages() override;
     void AttendreMessages() override;
@@ -94,6 +104,11 @@ private:
     TAjouter& Ajouter();
     TSaisieNoms& SaisieNoms();
     TApropos& Apropos();
+    // The toolbar's "Jouer un code", "Tirage du jour", "Copier le résultat" and "Comparer...".
+    void DemanderCode();
+    void TirageDuJour();
+    void CopierResultat();
+    void OuvrirComparaison();
     Son& Sons();
 
     // The scale applied to every control, then the review's place: right of the game area, or
@@ -117,7 +132,7 @@ private:
     void FermerMaintenant();
     void Fin(int code);
 
-    std::unique_ptr<lexoba::Hasard> hasardHorloge_;
+    std::unique_ptr<lexoba::Hasard> hasardCode_;
     lexoba::Partie partie_;
 
     QTimer tempo_;
@@ -128,6 +143,9 @@ private:
     TSaisieNoms* saisieNoms_ = nullptr;
     TAjouter* ajouter_ = nullptr;
     TApropos* apropos_ = nullptr;
+    TJouerCode* jouerCode_ = nullptr;
+    TComparer* comparer_ = nullptr;
+    std::optional<QString> codeAuDemarrage_;
     Son* son_ = nullptr;
 
     std::unique_ptr<Barres> barres_;

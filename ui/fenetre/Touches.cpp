@@ -40,6 +40,10 @@ const std::pair<QKeyCombination, lexoba::Touche> Raccourcis[] = {
     {Qt::Key_F3, lexoba::Touche::DireMots},
     {Qt::Key_F4, lexoba::Touche::DireTempsScores},
     {Qt::Key_F5, lexoba::Touche::DireBilan},
+    {Qt::CTRL | Qt::Key_K, lexoba::Touche::JouerCode},
+    {Qt::CTRL | Qt::Key_J, lexoba::Touche::TirageDuJour},
+    {Qt::CTRL | Qt::SHIFT | Qt::Key_C, lexoba::Touche::CopierResultat},
+    {Qt::CTRL | Qt::SHIFT | Qt::Key_V, lexoba::Touche::Comparer},
 };
 
 // The window's scale, at any time: Ctrl+0 switches between the layout's own size and the size
@@ -156,6 +160,18 @@ void Touches::Clavier(lexoba::Touche touche, char lettre) {
             break;
         case ActionClavier::DireBilan:
             actions_.annoncer(lexoba::TexteBilan(partie_.Etat()));
+            break;
+        case ActionClavier::JouerCode:
+            barres_.Cliquer(Barres::Outil::Code);
+            break;
+        case ActionClavier::TirageDuJour:
+            barres_.Cliquer(Barres::Outil::Jour);
+            break;
+        case ActionClavier::CopierResultat:
+            barres_.Cliquer(Barres::Outil::Copier);
+            break;
+        case ActionClavier::Comparer:
+            barres_.Cliquer(Barres::Outil::Comparer);
             break;
     }
 }
