@@ -59,8 +59,8 @@ import sys
 
 from dico_sources import (DEFAULT_DIC, FAMILIAR, HERE, MAX_LEN, MIN_LEN, NEVER_SAID, ROOT,
                           Sources, adverb_spellings, dropped_lemmas, english_words, fold,
-                          read_bag, read_hand_list, read_lemmas, read_sections,
-                          sensitive_lemmas)
+                          participle_verbs, plural_singulars, read_bag, read_hand_list,
+                          read_lemmas, read_sections, sensitive_lemmas)
 
 MAX_WORDS = 88000    # leaves 2 000 of the store's 90000 entries to the player
 LEVEL1_RANK = 8000   # spoken-list ranks 0..7999 give level 1
@@ -136,6 +136,8 @@ class Selection:
         self.sources = sources
         self.lists = lists = sources.lists
         lemmas = expansion.lemmas
+        self.english = english
+        self.key_lemma = {l.key: l for l in lemmas}
         self.ranks = trap_free_ranks(expansion, lists, sources)
         self.attested = {l.key: sources.attestation(l) for l in lemmas}
         generated = {w for l in lemmas for w in l.forms}
@@ -159,6 +161,7 @@ class Selection:
             else:
                 self.by_infinitive.setdefault(l.base, []).append(l)
         unknown = []
+        self.hand = hand
         self.hand_lemmas = []
         for word, level in hand:
             found = self.by_base.get(word) or self.lemmas_of.get(word)
@@ -176,30 +179,60 @@ class Selection:
             sys.exit(f"hand-kept words that mots_sensibles.txt drops: {kept_out}")
         if unknown:
             sys.exit(f"hand-kept words that are no playable form of the dictionary: {unknown}")
+        self.hand_keys = {l.key for found, _ in self.hand_lemmas for l in found}
         self.lemma_levels = {l.key: self.lemma_level(l) for l in lemmas}
         self.adverbs = adverbs_of(expansion)
+        self.families(lemmas)
         self.choose()
         self.assign_levels()
+
+    def families(self, lemmas):
+        """What a lemma brings besides the lemmas whose base or infinitive it spells: the
+        adjective of an adverb, the noun or adjective of any of its forms (RONCHONNE brings
+        RONCHON), the verb of any of its past participles (NOMINE brings NOMINER), the plural
+        entries of its base (BONHOMME brings BONSHOMMES, IDEAL brings IDEALS)."""
+        self.adjectives = {}
+        for adjective, adverbs in self.adverbs.items():
+            for a in adverbs:
+                self.adjectives.setdefault(a.key, []).append(self.key_lemma[adjective])
+        self.by_form = {}
+        for l in lemmas:
+            if not l.verb:
+                for w in l.forms:
+                    self.by_form.setdefault(w, []).append(l)
+        self.by_participle = participle_verbs(lemmas)
+        self.plurals = {}
+        for l in lemmas:
+            if l.plural_only():
+                for single in plural_singulars(l.base):
+                    for other in self.by_base.get(single, ()):
+                        if other is not l:
+                            self.plurals.setdefault(other.key, []).append(l)
 
     def left_out_unit(self, lemma):
         """A lemma that never enters the file: an English-only word or an abbreviation
         (dropped_lemmas), or a unit made with an SI prefix that no lexicon but hunspell
         attests."""
+        if lemma.set_phrase and lemma.key not in self.hand_keys:
+            return True
         return lemma.key in self.dropped or (
             lemma.si_unit and lemma.key not in self.ranks and not self.attested[lemma.key])
 
     def group(self, lemma):
-        """The lemma with the nouns and adjectives whose base form it spells, the verbs whose
-        infinitive it spells (the noun CHOPPER brings the verb and its participles), the -MENT
-        adverb of a level-1 or level-2 adjective, and theirs in turn."""
+        """The lemma with its family, and theirs in turn: the nouns and adjectives of which it
+        spells a form, the verbs whose infinitive or a past participle it spells (the noun
+        CHOPPER brings the verb and its participles), the -MENT adverb of an adjective and the
+        adjective of an adverb, the plural entries of its base (families)."""
         seen = {lemma.key: lemma}
         todo = [lemma]
         while todo:
             cur = todo.pop()
             linked = [o for w in self.words[cur.key]
-                      for o in self.by_base.get(w, []) + self.by_infinitive.get(w, [])]
-            if self.lemma_levels[cur.key] <= 2:
-                linked += self.adverbs.get(cur.key, ())
+                      for o in self.by_base.get(w, []) + self.by_infinitive.get(w, [])
+                      + self.by_form.get(w, []) + self.by_participle.get(w, [])]
+            linked += self.adverbs.get(cur.key, ())
+            linked += self.adjectives.get(cur.key, ())
+            linked += self.plurals.get(cur.key, ())
             for other in linked:
                 if other.key not in seen and not self.left_out_unit(other):
                     seen[other.key] = other
@@ -252,8 +285,8 @@ class Selection:
                 self.chosen |= new
             self.tiers.append(len(self.chosen))
         self.taken = taken
-        self.units_left_out = [l for l in lemmas
-                               if self.left_out_unit(l) and l.key not in self.dropped]
+        self.units_left_out = [l for l in lemmas if l.si_unit and self.left_out_unit(l)
+                               and l.key not in self.dropped]
 
     def lemma_level(self, lemma):
         """1 when the lemma's own spoken rank is below LEVEL1_RANK and a lexicon besides
@@ -266,25 +299,63 @@ class Selection:
             return 1
         return 2
 
+    def in_use(self, word):
+        """A form that a level-1 lemma may pass its level 1 to: its base form, a form a list
+        ranks, or a past participle whose masculine singular a list ranks (AIMEES, as AIME).
+        Another form that no list ranks stays at level 2: a plural nobody writes or an
+        alternative one (AOUTS, LIEUS beside LIEUX, OEILS beside YEUX, BABIES, SOLI)."""
+        if self.lists.listed(word):
+            return True
+        for l in self.lemmas_of[word]:
+            if self.lemma_levels[l.key] != 1:
+                continue
+            if word == l.base:
+                return True
+            if l.verb:
+                stems = {word[:-2]} if word.endswith("ES") else {word[:-1]} \
+                    if word.endswith(("E", "S")) else set()
+                if any(self.lists.listed(p) and p in self.words[l.key] for p in stems):
+                    return True
+        return False
+
+    def english_homograph(self, word):
+        """A spelling of the English lists that Lefff does not hold (MAN): the spoken list, made
+        of film subtitles, ranks the English word."""
+        return (word in self.english and word not in self.sources.lefff.nouns
+                and word not in self.sources.lefff.participles)
+
     def assign_levels(self):
         exp, lists, sources = self.exp, self.lists, self.sources
         level = {}
         for w in self.chosen:
             best = min(self.lemma_levels[l.key] for l in self.lemmas_of[w])
+            if best == 1 and not self.in_use(w):
+                best = 2
             if not exp.ambiguous(w):
                 own = lists.spoken.get(w, LEVEL1_RANK)
-                if own < LEVEL1_RANK and (w in sources.wfrench or w in sources.lefff.nouns):
+                if (own < LEVEL1_RANK and (w in sources.wfrench or w in sources.lefff.nouns)
+                        and not self.english_homograph(w)):
                     best = 1
                 elif lists.listed(w):
                     best = min(best, 2)
             level[w] = best
         # The hand-kept levels, the highest when two of them meet on a form (a slur's).
+        # Level 1 goes to the forms in use (in_use) and to the plurals of a noun (GIRAFES,
+        # HIBOUX), not to the other forms of an adjective that spells the same (FEUE, FEUS of
+        # the rare adjective "feu").
         forced = {}
+        named = {w for w, _ in self.hand}
         for found, lvl in self.hand_lemmas:
             for l in found:
                 for w in self.words[l.key]:
                     if w in self.chosen:
-                        forced[w] = max(forced.get(w, 0), lvl)
+                        plural = "nom" in l.pos and w in (l.base + "S", l.base + "X")
+                        if (lvl == 1 and w != l.base and w not in named and not plural
+                                and not self.in_use(w)):
+                            lvl_w = 2
+                        else:
+                            lvl_w = lvl
+                        forced[w] = max(forced.get(w, 0), lvl_w)
         level.update(forced)
         # Slurs and crude words at level 4, never said by the computer; familiar words at
         # level 3 at least. A spelling that a ruled lemma shares is ruled with it.

@@ -137,6 +137,19 @@ NAMED = [
     *[(w, "1", "mot d'enfant")
       for w in ("MARELLE", "TETINE", "COLORIAGE", "IGLOO", "DINOSAURE", "LICORNE", "BIBERON",
                 "SAPIN", "NOEL", "GOMMETTE")],
+    # Forms that are not in use, or English words a spelling shares: never at level 1.
+    *[(w, "non1", "forme que personne n'emploie, ou mot anglais")
+      for w in ("AOUTS", "AVRILS", "JUINS", "LIEUS", "FEUS", "FEUE", "FOLS", "MOLS", "BABYS",
+                "BABIES", "LADYS", "CASHS", "TOUTS", "VITES", "BOIRES", "SOLI", "BRAVI", "POIREE",
+                "VERREE", "MAN", "SIR", "HAVE", "HUNTER", "FUHRER")],
+    *[(w, "1", "nombre, mois, jour, interjection ou mot de tous les jours")
+      for w in ("ONZE", "TREIZE", "SEIZE", "MARS", "LUNDI", "AIE", "OUF", "OUPS", "BERK", "JEAN",
+                "JEANS", "EPONGE", "GLACON")],
+    # Whole families and the words of set phrases.
+    *[(w, "present", "famille entière, ou mot d'une locution")
+      for w in ("NOMINER", "BONSHOMMES", "IDEALS", "RONCHON", "DECREPIT", "FRILEUX",
+                "EHONTEMENT", "HAUTAINEMENT", "HASARDEUSEMENT", "BOUDEUSEMENT", "EMBLEE",
+                "ANTAN", "CATIMINI", "TATONS", "RECULONS", "ENVI", "JEUN", "TAPINOIS")],
     # Conjugated forms and present participles.
     *[(w, "absent", "forme conjuguée ou participe présent")
       for w in ("MANGEONS", "MANGEAIT", "FINISSONS", "ETAIENT", "MANGEANT")],
@@ -389,6 +402,8 @@ def named_rows(f, problems):
             ok, said = lvl is None or lvl in (2, 3), "absent, ou niveau 2 ou 3"
         elif want == "4?":
             ok, said = lvl in (None, 4), "absent, ou niveau 4"
+        elif want == "non1":
+            ok, said = lvl != 1, "absent, ou niveau 2, 3 ou 4"
         elif want == "3+":
             ok, said = lvl in (3, 4), "niveau 3 ou 4"
         elif want == "1-3":
@@ -500,6 +515,7 @@ def independent_block(ind, m):
         f"{len(ind.familiar_low)} |",
         f"| Mots anglais seulement et abréviations dans le fichier | {len(ind.english)} |",
         f"| Mots de `french-badwords-list` du fichier non relus | {len(ind.unreviewed)} |",
+        *[f"| Familles : {what} | {len(found)} |" for what, found in ind.orphans.items()],
         f"| Mots nommés au niveau 1 alors qu'une autre lecture les classe | {len(ind.foreign)} |",
         "",
         f"Les 50 mots que l'ordinateur joue le plus au niveau Facile, sur {fr(DRAWS)} tirages "

@@ -17,6 +17,7 @@ from collections import Counter
 
 from dico_sources import (HERE, MAX_LEN, MIN_LEN, NPM_CHECK, WFRENCH, adverb_spellings,
                           bag_can_form, dropped_lemmas, english_words, find_package, fold,
+                          participle_verbs, plural_singulars,
                           read_sections, sensitive_lemmas)
 
 SENSITIVE_LIST = os.path.join(HERE, "mots_sensibles.txt")
@@ -258,6 +259,40 @@ class Measures:
                 self.sensitive.setdefault(ruled[l.key], set()).update(l.forms)
             (self.out if l.key in dropped else self.kept_forms).update(l.forms)
         self.ordinary = {w for w, s in sections if s == "ordinaire"}
+        self.families(exp, dropped)
+
+    def families(self, exp, dropped):
+        """What whole families ask: adverb -> the bases of its adjectives; feminine -> the bases
+        of the nouns and adjectives it is the feminine of; past participle -> the infinitives of
+        its verbs; base -> the plural entries of it (BONSHOMMES, IDEALS). Lemmas that leave the
+        file (English-only, abbreviations, units made with an SI prefix) and set phrases count
+        for nothing."""
+        lemmas = [l for l in exp.lemmas if l.key not in dropped and not l.si_unit
+                  and not l.set_phrase]
+        by_key = {l.key: l for l in lemmas}
+        self.adjective_of = {}
+        for key, adverbs in self.adverbs.items():
+            if key in by_key:
+                for a in adverbs:
+                    self.adjective_of.setdefault(a, set()).add(by_key[key].base)
+        self.masculine_of = {}
+        self.infinitive_of = {}
+        for w, verbs in participle_verbs(lemmas).items():
+            self.infinitive_of[w] = {v.base for v in verbs}
+        for l in lemmas:
+            for w in l.forms:
+                if not l.verb and w != l.base and "fem" in l.tags.get(w, ()):
+                    self.masculine_of.setdefault(w, set()).add(l.base)
+        bases = {}
+        for l in lemmas:
+            if not l.verb:
+                bases.setdefault(l.base, []).append(l)
+        self.plural_entries = {}
+        for l in lemmas:
+            if l.plural_only():
+                for single in plural_singulars(l.base):
+                    if any(o is not l for o in bases.get(single, ())):
+                        self.plural_entries.setdefault(single, set()).add(l.base)
 
 
 class Independent:
@@ -306,6 +341,17 @@ class Independent:
         reviewed = set().union(*sections.values(), m.ordinary)
         self.unreviewed = sorted(w for w in m.badwords if w in words and w not in reviewed)
         self.foreign = sorted(w for w in NOT_LEVEL1 if level.get(w) == 1)
+        # Whole families: no adverb without its adjective, feminine without its masculine,
+        # participle without its infinitive, base without its plural entries.
+        self.orphans = {
+            "adverbes sans leur adjectif": sorted(
+                w for w in words if w in m.adjective_of and not m.adjective_of[w] & words),
+            "féminins sans leur masculin": sorted(
+                w for w in words if w in m.masculine_of and not m.masculine_of[w] & words),
+            "participes sans leur infinitif": sorted(
+                w for w in words if w in m.infinitive_of and not m.infinitive_of[w] & words),
+            "noms sans un pluriel qu'ils prennent": sorted(
+                w for w in words if w in m.plural_entries and not m.plural_entries[w] <= words)}
         self.plays = facile_plays(level, m.bag, draws, seed)
 
     def lines(self, name):
@@ -334,6 +380,8 @@ class Independent:
                f"at level 1 or 2 {self.familiar_low[:20]}; English-only words and "
                f"abbreviations {self.english[:20]}; named at level 1 {self.foreign}; words of "
                f"french-badwords-list not reviewed {self.unreviewed}",
+               f"{name}: " + "; ".join(f"{what} {len(found)} {found[:12]}"
+                                       for what, found in self.orphans.items()),
                f"{name}: the 50 words the computer plays most at Facile: " + ", ".join(
                    f"{w} {n}" for w, n in self.plays.most_common(50))]
         return out
@@ -364,6 +412,9 @@ class Independent:
             out.append(f"English-only words or abbreviations in the file: {self.english[:10]}")
         if self.foreign:
             out.append(f"words that are not level-1 French at level 1: {self.foreign[:10]}")
+        for what, found in self.orphans.items():
+            if found:
+                out.append(f"{what}: {len(found)}, e.g. {found[:10]}")
         if self.unreviewed:
             out.append(f"words of french-badwords-list not in {SENSITIVE_LIST}: "
                        f"{self.unreviewed[:10]}")

@@ -234,6 +234,33 @@ class Sources:
         return (lemma.base in self.wfrench) + lefff
 
 
+def participle_verbs(lemmas):
+    """folded word -> the verb lemmas whose past participle it spells, when the word is that
+    participle: no noun or adjective spells it, or one spells it with the same accents (the
+    noun NOMINÉ is the participle of NOMINER; the noun CLIENTE is not CLIENTÉ, of CLIENTER)."""
+    spellings = {}
+    for l in lemmas:
+        if not l.verb:
+            for w in l.forms:
+                spellings.setdefault(w, set()).update(l.spelled.get(w, ()))
+    result = {}
+    for l in lemmas:
+        if l.verb:
+            for w, kind in l.forms.items():
+                if kind == "ppas" and (w not in spellings or spellings[w] & l.spelled.get(w, set())):
+                    result.setdefault(w, []).append(l)
+    return result
+
+
+def plural_singulars(plural):
+    """The singular bases a plural entry may belong to: less its final S or X (IDEALS), and less
+    one inner S too (BONSHOMMES)."""
+    if not plural.endswith(("S", "X")):
+        return set()
+    stem = plural[:-1]
+    return {stem} | {stem[:i] + stem[i + 1:] for i, c in enumerate(stem) if c == "S"}
+
+
 def adverb_spellings(lemma):
     """The spellings an adjective's -MENT adverb may have: each singular form + MENT, and
     -ANT -> -AMMENT, -ENT -> -EMMENT. The generator and the check share this one rule."""
@@ -293,9 +320,7 @@ def keep_entry(stem, flags, pos, info):
         return False                      # unit symbols (km, bar as unit...)
     if refused_pos(pos) or info & CONJUGATED:
         return False
-    if all(p.startswith("loc") for p in pos):
-        return False                      # fragments of locutions only
-    return True
+    return True                           # a word only of set phrases too (set_phrase)
 
 
 def playable(word, pos, bag):
@@ -350,6 +375,17 @@ class Lemma:
 
     def participles(self):
         return {w for w, k in self.forms.items() if k == "ppas"}
+
+    @property
+    def set_phrase(self):
+        """A word that lives only in set phrases (d'EMBLÉE, à TÂTONS, a PRIORI): it enters the
+        file only when the hand-kept list names it, for the others are Latin or foreign
+        fragments."""
+        return all(p.startswith("loc") for p in self.pos)
+
+    def plural_only(self):
+        """An entry that is a plural of its own (BONSHOMMES, IDÉALS)."""
+        return not self.verb and all("pl" in self.tags.get(w, ()) for w in self.forms)
 
 
 class Expansion:
