@@ -1,8 +1,11 @@
-// Makes the screenshots of docs/: the window at start-up, a game in progress (two words in the
-// grid, part of a third composed, letters left on the board, the hourglass half run), and the
-// review of that turn once it has ended, at the layout's own size; then the same window filling a
-// 1920 x 1080 screen. Played on the offscreen platform at 1024 x 768 with the default dictionary
-// and a fixed draw, so that the pictures only change when the window does.
+// Makes the screenshots of docs/: the window at start-up, the "Jouer un code" dialog, the players
+// dialog of the day's draw of a fixed date (its points fixed by the code), a game of that code in
+// progress (two words in the grid, part of a third composed, letters left on the board, the
+// hourglass half run, the code in the status bar), the review of that turn once it has ended, at
+// the layout's own size; then the comparison of that result with two pasted ones (a friend's, and
+// a forged one that the game recounts), and the same window filling a 1920 x 1080 screen. Played
+// on the offscreen platform at 1024 x 768 with the default dictionary and a fixed code, so that
+// the pictures only change when the window does.
 //
 //   build/dev/tools/captures/captures docs
 //
@@ -18,6 +21,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -26,7 +30,10 @@
 #include <cstdio>
 #include <string>
 
-#include "game/Hasard.h"
+#include "game/Bilan.h"
+#include "game/CodePartie.h"
+#include "game/Partie.h"
+#include "game/Resultat.h"
 #include "tests/support/FenetreEssai.h"
 #include "tests/support/Modales.h"
 
@@ -98,14 +105,37 @@ int main(int argc, char** argv) {
         return Echec("data/DICO.TXT introuvable");
 
     Modales rep{5};
-    auto noms = [](QWidget* w) {
-        w->findChild<QLineEdit*>(QStringLiteral("SaisieJ1"))->setText(QStringLiteral("CLAIRE"));
-        w->findChild<QLineEdit*>(QStringLiteral("SaisieJ2"))->setText(QStringLiteral("PAUL"));
-        Cliquer(w, "BtOK");
+    // The day's draw of 18 December 2026: its code, the same for every player that day.
+    const lexoba::CodePartie code = lexoba::CodeDuJour({2026, 12, 18});
+    // The comparison: the game's own result, a friend's with the review's longest word, and a
+    // forged one (a word those letters cannot form, a total that does not add up).
+    QString amis;
+    // Offscreen, each dialog is pictured on its own before it is answered.
+    auto dialogue = [&](QWidget* w) {
+        const QString nom = w->objectName();
+        if (nom == QLatin1String("JouerCode")) {
+            w->findChild<QLineEdit*>(QStringLiteral("SaisieCode"))
+                ->setText(QString::fromStdString(code.Texte()).toLower());
+            QTest::qWait(20);
+            if (!ecran) w->grab().save(sortie + QStringLiteral("/code-jouer.png"));
+            Cliquer(w, "BtAnnuler");
+        } else if (nom == QLatin1String("SaisieNoms")) {
+            w->findChild<QLineEdit*>(QStringLiteral("SaisieJ1"))->setText(QStringLiteral("CLAIRE"));
+            w->findChild<QLineEdit*>(QStringLiteral("SaisieJ2"))->setText(QStringLiteral("PAUL"));
+            QTest::qWait(20);
+            if (!ecran) w->grab().save(sortie + QStringLiteral("/code-joueurs.png"));
+            Cliquer(w, "BtOK");
+        } else if (nom == QLatin1String("Comparer")) {
+            w->findChild<QPlainTextEdit*>(QStringLiteral("SaisieResultats"))->appendPlainText(amis);
+            Cliquer(w, "BtComparer");
+            w->resize(1000, 560);
+            QTest::qWait(20);
+            w->grab().save(sortie + QStringLiteral("/comparer.png"));
+            if (ecran) photo("ecran-comparer.png");
+            Cliquer(w, "BtFermer");
+        }
     };
-    rep.autre = [&](QWidget* w) {
-        if (w->objectName() == QLatin1String("SaisieNoms")) noms(w);
-    };
+    rep.autre = dialogue;
     // On the real screen, each modal window is pictured once shown, then answered.
     QPointer<QWidget> vue;
     int vues = 0;
@@ -118,15 +148,15 @@ int main(int argc, char** argv) {
                 photo(qPrintable(QStringLiteral("ecran-modale%1.png").arg(++vues)));
                 return false;
             }
-            if (w->objectName() == QLatin1String("SaisieNoms")) {
-                noms(w);
+            if (!qobject_cast<QMessageBox*>(w)) {
+                dialogue(w);
                 return true;
             }
             return lexoba::essai::Repondre(w, QMessageBox::Ok) ||
                    lexoba::essai::Repondre(w, QMessageBox::Yes);
         };
     }
-    lexoba::HasardGraine hasard{7};
+    lexoba::HasardCode hasard;
     FenetreEssai f(dico.toStdString(), &hasard);
     f.ReglerIntervalles(10, 2);
     if (ecran) {
@@ -143,7 +173,10 @@ int main(int argc, char** argv) {
     if (!ecran && !f.grab().save(sortie + QStringLiteral("/ecran-accueil.png")))
         return Echec("ecran-accueil.png non écrit");
 
-    QTest::mouseClick(f.findChild<QWidget*>(QStringLiteral("BtNouvelle")), Qt::LeftButton);
+    // "Jouer un code" (left with "Annuler"), then the day's code as a link or --code gives it.
+    QTest::mouseClick(f.findChild<QWidget*>(QStringLiteral("BtCode")), Qt::LeftButton);
+    if (!f.JouerCode(QString::fromStdString(code.Texte())))
+        return Echec("le code du jour n'est pas joué");
     if (!Jouer(f)) return Echec("les lettres du tirage ne forment pas les mots choisis");
     if (f.Jeu().Etat().LabMot[1].empty()) return Echec("aucun mot dans la grille");
     if (!QTest::qWaitFor([&] { return f.Jeu().Etat().TempsRestant <= 35; }))
@@ -158,10 +191,28 @@ int main(int argc, char** argv) {
     f.Jeu().ImaSablierDblClick();
     if (!QTest::qWaitFor([&] { return f.Jeu().Etat().Bilan.present; }))
         return Echec("le bilan du tour ne s'affiche pas");
+    {
+        const auto& e = f.Jeu().Etat();
+        lexoba::ResultatPartie ami, faux;
+        ami.code = faux.code = code;
+        ami.noms = {"MARIE", ""};
+        faux.noms = {"JULES", ""};
+        if (!e.Bilan.plusLongs.empty()) {
+            const std::string& mot = e.Bilan.plusLongs.front();
+            ami.tours = {{1, 0, "", {mot}, lexoba::PointsMot(mot.size())}};
+        }
+        ami.totaux[0] = ami.tours.empty() ? 0 : ami.tours[0].points;
+        faux.tours = {
+            {1, 0, "", {"ZYTHUMS", e.Bilan.motsJoues.empty() ? "OUI" : e.Bilan.motsJoues[0]}, 30}};
+        faux.totaux[0] = 45;
+        amis = QString::fromStdString(lexoba::TexteResultat(ami) + lexoba::TexteResultat(faux));
+    }
     QTest::qWait(20);
-    if (ecran) return photo("ecran-bilan.png") ? 0 : Echec("ecran-bilan.png non écrit");
-    if (!f.grab().save(sortie + QStringLiteral("/ecran-bilan.png")))
+    if (ecran && !photo("ecran-bilan.png")) return Echec("ecran-bilan.png non écrit");
+    if (!ecran && !f.grab().save(sortie + QStringLiteral("/ecran-bilan.png")))
         return Echec("ecran-bilan.png non écrit");
+    QTest::mouseClick(f.findChild<QWidget*>(QStringLiteral("BtComparer")), Qt::LeftButton);
+    if (ecran) return 0;
 
     // The same window filling a 1920 x 1080 screen, its review on the right.
     f.AjusterALaFenetre();

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "dictionary/Windows1252.h"
 #include "game/Bilan.h"
@@ -135,11 +136,14 @@ void TComparer::BtComparerClick() {
         for (std::size_t k = 0; k < c.colonnes.size(); ++k)
             poser(
                 r, static_cast<int>(k) + 2,
-                QStringLiteral("%1 recomptés, %2 annoncés")
+                QStringLiteral("recompté : %1 ; annoncé : %2")
                     .arg(QString::fromStdString(lexoba::TextePoints(c.colonnes[k].totalRecompte)),
                          QString::fromStdString(lexoba::TextePoints(c.colonnes[k].totalAnnonce))));
     }
+    // Columns side by side within the window: long cells wrap onto more lines.
     table_->resizeColumnsToContents();
+    for (int k = 0; k < table_->columnCount(); ++k)
+        table_->setColumnWidth(k, std::min(table_->columnWidth(k), 180));
     table_->resizeRowsToContents();
 
     QStringList remarques;

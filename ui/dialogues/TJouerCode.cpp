@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 
 #include "ui/apparence/Apparence.h"
@@ -25,6 +26,10 @@ TJouerCode::TJouerCode(QWidget* parent)
     saisieCode_->setMaxLength(40);
     Couleurs(saisieCode_, Jaune, Marine);
     saisieCode_->setPlaceholderText(QStringLiteral("ABC-DEF-GHJ"));
+    // The example in light grey, readable on the navy field.
+    QPalette palette = saisieCode_->palette();
+    palette.setColor(QPalette::PlaceholderText, QColor(170, 170, 200));
+    saisieCode_->setPalette(palette);
     label->setBuddy(saisieCode_);
     saisieCode_->setAccessibleName(QStringLiteral("Code de la partie"));
     Libelle(this, QStringLiteral("LabCodeAide"),

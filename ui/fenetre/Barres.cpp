@@ -95,17 +95,17 @@ void Barres::CreerBarreOutils(QWidget* fenetre) {
     });
 
     // After the buttons above, which keep their places: right of "Quitter", where a window wider
-    // than the game area has room (Ctrl+K and Ctrl+J act in any case).
+    // than the game area has room (from 816 pixels at scale 1; their keys act in any case).
     btCode_ =
-        outil("BtCode", 642, QStringLiteral("Jouer un code (Ctrl+K)"), QStringLiteral("code"));
+        outil("BtCode", 640, QStringLiteral("Jouer un code (Ctrl+K)"), QStringLiteral("code"));
     btCode_->setAccessibleName(QStringLiteral("Jouer un code"));
     btJour_ =
-        outil("BtJour", 690, QStringLiteral("Tirage du jour (Ctrl+J)"), QStringLiteral("jour"));
+        outil("BtJour", 684, QStringLiteral("Tirage du jour (Ctrl+J)"), QStringLiteral("jour"));
     btJour_->setAccessibleName(QStringLiteral("Tirage du jour"));
-    btCopier_ = outil("BtCopier", 738, QStringLiteral("Copier le résultat (Ctrl+Maj+C)"),
+    btCopier_ = outil("BtCopier", 728, QStringLiteral("Copier le résultat (Ctrl+Maj+C)"),
                       QStringLiteral("copier"));
     btCopier_->setAccessibleName(QStringLiteral("Copier le résultat"));
-    btComparer_ = outil("BtComparer", 786, QStringLiteral("Comparer... (Ctrl+Maj+V)"),
+    btComparer_ = outil("BtComparer", 772, QStringLiteral("Comparer... (Ctrl+Maj+V)"),
                         QStringLiteral("comparer"));
     btComparer_->setAccessibleName(QStringLiteral("Comparer"));
     QObject::connect(btCopier_, &QToolButton::clicked, fenetre, [this] {
