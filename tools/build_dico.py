@@ -26,7 +26,9 @@ Lemmas are taken in this order, as long as they fit:
   3. the others by how many lexicons attest them besides hunspell (wfrench,
      Lefff, each list showing one of their forms), then by the best rank of
      any of their spellings, the share of their forms wfrench holds, fewer
-     forms first, and the longer word first (where nothing tells two lemmas
+     forms first, then the words of everyday vocabulary before technical ones
+     (technical), the words made on a word the lists rank first (derived), and
+     the longer word first (where nothing tells two lemmas
      apart, the long word is the one that scores; the alphabet cut them by
      their initial); lemmas that hunspell alone holds come last; units made
      with an SI prefix that nothing attests never.
@@ -53,6 +55,7 @@ dico_sources.py), or the folder that holds it; wfrench is read from
 """
 
 import argparse
+import bisect
 import os
 import re
 import sys
@@ -110,6 +113,39 @@ def trap_free_ranks(exp, lists, sources):
             if ranks[which] is None:
                 ranks[which] = rank
     return best
+
+
+# Beginnings and endings of technical vocabulary (medicine, chemistry, natural sciences): among
+# lemmas that nothing else tells apart, those come last.
+TECH_PREFIXES = ("ACTINO", "ADENO", "ANGI", "BACTERI", "BLASTO", "BRACHI", "CARDIO", "CHRYSO",
+                 "CYTO", "DOLICHO", "ELECTRO", "ENCEPHAL", "ENTERO", "GALVANO", "GASTRO",
+                 "GLOSSO", "GLYPT", "HELIO", "HEMAT", "HEMO", "HEPAT", "HYDRO", "HYPER", "HYPO",
+                 "HYSTER", "ICHTY", "ISO", "LARYNG", "LEUCO", "LYMPH", "MACRO", "MALACO", "MICRO",
+                 "MYEL", "NEPHR", "NEURO", "NITRO", "ONYCHO", "OSTEO", "PALEO", "PETRO", "PHANERO",
+                 "PHYTO", "POLY", "PTER", "RADIO", "RHINO", "RHYNCH", "SPECTRO", "STEREO",
+                 "STICHO", "STOMAT", "THERMO", "THORAC", "TRACHE", "URO", "XERO", "ZOO")
+TECH_ENDINGS = ("ECTOMIE", "OTOMIE", "STOMIE", "PLASTIE", "PATHIE", "GRAPHIE", "GRAPHE",
+                "METRIE", "METRE", "SCOPIE", "SCOPE", "OSE", "EMIE", "URIE", "ALGIE", "ALGESIE",
+                "RRAGIE", "RRHEE", "PHORE", "PHYTE", "GENESE", "LYSE", "ASE", "OME", "ACEE",
+                "ACEES", "IFORME")
+
+
+def technical(base):
+    """1 for a word of technical vocabulary by its beginning or its ending, else 0."""
+    return int(base.startswith(TECH_PREFIXES) or base.endswith(TECH_ENDINGS))
+
+
+def derived(base, ranked_bases):
+    """1 when the word is made on a word the lists rank: it shares with one of them a beginning
+    of at least five letters and all but six of its own (INGRATITUDE on INGRAT, IRRITABILITE on
+    IRRITABLE), else 0. ranked_bases is sorted: the nearest spellings share the longest
+    beginnings."""
+    i = bisect.bisect_left(ranked_bases, base)
+    best = 0
+    for other in ranked_bases[max(0, i - 1):i + 2]:
+        if other != base:
+            best = max(best, len(os.path.commonprefix((base, other))))
+    return int(best >= max(5, len(base) - 6))
 
 
 def adverbs_of(exp):
@@ -263,10 +299,12 @@ class Selection:
         ranked = sorted((l for l in lemmas if l.key in self.ranks and not self.left_out_unit(l)),
                         key=lambda l: (min(r for r in self.ranks[l.key] if r is not None),
                                        l.base, l.key))
+        ranked_bases = sorted({l.base for l in lemmas if l.key in self.ranks})
         others = sorted((l for l in lemmas
                          if l.key not in self.ranks and not self.left_out_unit(l)),
                         key=lambda l: (-self.evidence(l), self.raw_rank(l),
                                        -self.wfrench_share(l), len(self.words[l.key]),
+                                       technical(l.base), -derived(l.base, ranked_bases),
                                        -len(l.base), l.base, l.key))
         self.chosen = set()
         taken = set()

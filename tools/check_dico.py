@@ -521,6 +521,10 @@ def independent_block(ind, m):
         f"Les 50 mots que l'ordinateur joue le plus au niveau Facile, sur {fr(DRAWS)} tirages "
         f"(graine {SEED}) : " + ", ".join(f"`{w}` {n}" for w, n in ind.plays.most_common(50))
         + ".",
+        "",
+        f"Les 20 mots que l'ordinateur joue le plus au niveau Normal (mots de niveau 1 ou 2 de "
+        f"moins de 9 lettres), sur les mêmes tirages : " + ", ".join(
+            f"`{w}` {n}" for w, n in ind.plays_normal.most_common(20)) + ".",
     ]
     return lines
 

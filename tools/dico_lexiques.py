@@ -41,6 +41,8 @@ NOT_LEVEL1 = ("AILLER", "AILLEE", "AILLES", "REMPLIER", "SAURER", "NIVEALE", "FO
 # The computer at Facile: level-1 words shorter than 7 letters (game/Regles.h, NiveauxJeu).
 FACILE_LEVEL = 1
 FACILE_LIMIT = 7
+NORMAL_LEVEL = 2       # Normal: words of level 1 or 2 shorter than 9 letters
+NORMAL_LIMIT = 9
 DRAW = 15
 KINDS = ("forme de base", "pluriel", "féminin", "participe passé", "infinitif", "adverbe")
 
@@ -182,13 +184,15 @@ def adverb_of(exp):
     return result
 
 
-def facile_plays(level, bag, draws, seed):
-    """The computer at Facile over draws of 15 distinct tiles of the bag: each pass plays the
-    first, in the store's (byte) order, of the longest level-1 words shorter than
-    FACILE_LIMIT letters that the free letters form, until none fits (computer/Recherche.cpp).
-    Returns a Counter of the words played."""
-    words = sorted(w for w, l in level.items()
-                   if l <= FACILE_LEVEL and MIN_LEN <= len(w) < FACILE_LIMIT)
+def facile_plays(level, bag, draws, seed, top_level=None, limit=None):
+    """The computer at Facile (or at the level top_level with the length bound limit) over
+    draws of 15 distinct tiles of the bag: each pass plays the first, in the store's (byte)
+    order, of the longest words of a level up to the game's and shorter than its bound that
+    the free letters form, until none fits (computer/Recherche.cpp). Returns a Counter of the
+    words played."""
+    top_level = FACILE_LEVEL if top_level is None else top_level
+    limit = FACILE_LIMIT if limit is None else limit
+    words = sorted(w for w, l in level.items() if l <= top_level and MIN_LEN <= len(w) < limit)
     order = sorted(range(len(words)), key=lambda i: (-len(words[i]), words[i]))
     words = [words[i] for i in order]
     counts = [Counter(w) for w in words]
@@ -353,6 +357,7 @@ class Independent:
             "noms sans un pluriel qu'ils prennent": sorted(
                 w for w in words if w in m.plural_entries and not m.plural_entries[w] <= words)}
         self.plays = facile_plays(level, m.bag, draws, seed)
+        self.plays_normal = facile_plays(level, m.bag, draws, seed, NORMAL_LEVEL, NORMAL_LIMIT)
 
     def lines(self, name):
         """The figures, one per line, in English for the log."""
@@ -383,7 +388,9 @@ class Independent:
                f"{name}: " + "; ".join(f"{what} {len(found)} {found[:12]}"
                                        for what, found in self.orphans.items()),
                f"{name}: the 50 words the computer plays most at Facile: " + ", ".join(
-                   f"{w} {n}" for w, n in self.plays.most_common(50))]
+                   f"{w} {n}" for w, n in self.plays.most_common(50)),
+               f"{name}: the 20 words the computer plays most at Normal: " + ", ".join(
+                   f"{w} {n}" for w, n in self.plays_normal.most_common(20))]
         return out
 
     def problems(self):
