@@ -128,7 +128,7 @@ int main(int argc, char** argv) {
         } else if (nom == QLatin1String("Comparer")) {
             w->findChild<QPlainTextEdit*>(QStringLiteral("SaisieResultats"))->appendPlainText(amis);
             Cliquer(w, "BtComparer");
-            w->resize(1000, 560);
+            w->resize(1180, 560);
             QTest::qWait(20);
             w->grab().save(sortie + QStringLiteral("/comparer.png"));
             if (ecran) photo("ecran-comparer.png");
