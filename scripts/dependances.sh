@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, playing and testing need, when any is missing
-# (hunspell, its French dictionary, wfrench, wamerican, wbritish, aspell-fr and python3: the build and checks of the
-# default dictionary; xvfb: the test of a display lost while the game runs). With --paquets
-# and package names, installs those packages instead (a step's own needs); with
-# --sans-recommandes, the same without their recommended ones.
+# (hunspell, its French dictionary, wfrench, wamerican, wbritish, aspell-fr and python3: the
+# build and checks of the default dictionary; xvfb: the test of a display lost while the game
+# runs). With --paquets and package names, installs those packages instead (a step's own needs);
+# with --sans-recommandes, the same without their recommended ones.
 set -euo pipefail
 
 PAQUETS=(
