@@ -70,6 +70,17 @@ void Dictionnaire::SupMot(int index) {
     Poser(nbMots_, {}, 0);
     mots_[nbMots_].shrink_to_fit();
     --nbMots_;
+    // The kept lines after the removed entry move down with the entries; those that stood just
+    // before it now stand before its successor, followed by those that stood before that one.
+    for (std::size_t b = 0; b < gardees_.size(); ++b) {
+        if (gardees_[b].avant <= index) continue;
+        --gardees_[b].avant;
+        if (b > 0 && gardees_[b - 1].avant == gardees_[b].avant) {
+            gardees_[b - 1].octets += gardees_[b].octets;
+            gardees_.erase(gardees_.begin() + static_cast<std::ptrdiff_t>(b));
+            --b;
+        }
+    }
     premierVide_ = 1;
     while (premierVide_ <= MaxMotsDico && !mots_[premierVide_].empty()) ++premierVide_;
 }
@@ -82,6 +93,14 @@ void Dictionnaire::Vider() {
     }
     nbMots_ = 0;
     premierVide_ = 1;
+    gardees_.clear();
+}
+
+void Dictionnaire::GarderLigne(std::string_view ligne) {
+    if (gardees_.empty() || gardees_.back().avant != nbMots_ + 1)
+        gardees_.push_back({nbMots_ + 1, {}});
+    gardees_.back().octets.append(ligne);
+    gardees_.back().octets += "\r\n";
 }
 
 }  // namespace lexoba

@@ -49,8 +49,20 @@ public:
     bool AjoutMot(std::string_view mot, std::uint8_t niveau);
     // Removes entry index (1..NbMotsDico), moving the later entries down by one.
     void SupMot(int index);
-    // Empties every entry.
+    // Empties every entry and drops the kept lines.
     void Vider();
+
+    // Lines of the file that hold no entry (a damaged line), kept byte for byte in their place:
+    // each block stands before entry `avant` (NbMotsDico() + 1: after the last entry read), its
+    // lines each ended by CR LF. A removal moves them with the entries that follow them, so that
+    // they are written back where they stood.
+    struct LignesGardees {
+        int avant;
+        std::string octets;
+    };
+    // Keeps a line (without its end) before the entry that the next AjoutMot makes.
+    void GarderLigne(std::string_view ligne);
+    const std::vector<LignesGardees>& Gardees() const { return gardees_; }
 
     // Grows with every change to the store (an addition, a removal, emptying it): a keeper
     // that notes it at a save knows later whether anything is left to write.
@@ -72,6 +84,7 @@ private:
     int nbMots_ = 0;
     unsigned long version_ = 0;
     int premierVide_ = 1;  // first entry with an empty word, MaxMotsDico + 1 when none
+    std::vector<LignesGardees> gardees_;  // in the order of `avant`, one block per place
 };
 
 }  // namespace lexoba

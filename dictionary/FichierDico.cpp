@@ -37,12 +37,13 @@ bool EstChiffre(char c) { return c >= '0' && c <= '9'; }
 }  // namespace
 
 FichierDico::Lecture LireOctets(std::string_view octets, Dictionnaire& dico, std::string& reste,
-                                int& ligneFautive, std::string& raison, bool* finsLF) {
+                                int& ligneFautive, std::string& raison,
+                                FichierDico::FinsDeLigne* fins) {
     dico.Vider();
     reste.clear();
     ligneFautive = 0;
     raison.clear();
-    if (finsLF) *finsLF = false;
+    if (fins) *fins = FichierDico::FinsDeLigne::CRLF;
     // A save in place cut short leaves its whole copy of the new content at the end.
     while (const auto copie = CopieRecuperee(octets)) octets = *copie;
     if (octets.empty()) {
@@ -50,81 +51,114 @@ FichierDico::Lecture LireOctets(std::string_view octets, Dictionnaire& dico, std
         return FichierDico::Lecture::Vide;
     }
 
-    // Ctrl-Z ends the file wherever it stands; what follows it is kept aside with the lines
-    // that are not loaded, byte for byte.
+    // Ctrl-Z ends the file wherever it stands; what follows it is kept aside, byte for byte.
     const char* const finFichier = octets.data() + octets.size();
     const auto* z = static_cast<const char*>(std::memchr(octets.data(), CtrlZ, octets.size()));
     const char* p = octets.data();
     const char* const fin = z ? z : finFichier;
-    const auto lu = static_cast<std::size_t>(fin - p);
-    // A file with LF line ends only (an editor converted it) would otherwise be one single line:
-    // without any CR, a LF ends the line. A file with any CR keeps the CR rule.
-    const bool lf = std::memchr(p, '\r', lu) == nullptr && std::memchr(p, '\n', lu) != nullptr;
-    if (finsLF) *finsLF = lf;
-    const char finDeLigne = lf ? '\n' : '\r';
-    // The lines kept aside from p on; in a LF file their line ends become CR LF, the end that
-    // is written, so that they stay lines of their own after the CR LF lines of the store.
-    const auto garder = [&](const char* depuis) {
-        if (!lf) {
-            reste.assign(depuis, finFichier);
-            return;
+    // CR LF, LF and CR each end a line, as editors on every system write them.
+    const auto finDeLigne = [fin](const char* c) {
+        while (c < fin && *c != '\r' && *c != '\n') ++c;
+        return c;
+    };
+    bool vuCrLf = false, vuLf = false, vuCr = false;
+    const auto passerFin = [&](const char* c) {
+        if (c == fin) return c;
+        if (*c == '\n') {
+            vuLf = true;
+            return c + 1;
         }
-        for (const char* c = depuis; c < fin; ++c) {
-            if (*c == '\n') reste += '\r';
-            reste += *c;
+        if (c + 1 < fin && c[1] == '\n') {
+            vuCrLf = true;
+            return c + 2;
         }
-        reste.append(fin, finFichier);
+        vuCr = true;
+        return c + 1;
     };
     int ligne = 0;
+    int illisibles = 0;
+    FichierDico::Lecture suite = FichierDico::Lecture::Ok;  // what stopped the reading, if anything
+    int ligneSuite = 0;
     while (p < fin) {
-        if (ligne == MaxMotsDico) {
-            garder(p);
-            ligneFautive = MaxMotsDico + 1;
-            raison = "Le dictionnaire compte plus de " + std::to_string(MaxMotsDico) +
-                     " lignes : les lignes suivantes sont conservées dans le fichier sans être "
-                     "chargées.";
-            return FichierDico::Lecture::TropDeLignes;
+        if (dico.NbMotsDico() == MaxMotsDico) {
+            // The lines not loaded go back after the store's, with CR LF ends.
+            for (const char* c = p; c < fin;) {
+                const char* f = finDeLigne(c);
+                reste.append(c, f);
+                if (f < fin) reste += "\r\n";
+                c = passerFin(f);
+            }
+            suite = FichierDico::Lecture::TropDeLignes;
+            ligneSuite = ligne + 1;
+            break;
         }
         ++ligne;
-        // A CR ends the line (a LF right after it belongs to the same end); a bare LF does not,
-        // but in a file without any CR.
-        const auto* marque =
-            static_cast<const char*>(std::memchr(p, finDeLigne, static_cast<std::size_t>(fin - p)));
-        const char* finLigne = marque ? marque : fin;
+        const char* finLigne = finDeLigne(p);
         const auto longueur = static_cast<std::size_t>(finLigne - p);
         // A line of one or two bytes would give an empty word, which ends every scan of the
-        // store: it is damaged, as a line without its level digit is.
+        // store: it is damaged, as a line without its level digit is. It stays in its place in
+        // the file, and the lines after it are read.
         if (longueur <= 2 || !EstChiffre(finLigne[-1])) {
-            garder(p);
-            ligneFautive = ligne;
-            const std::string debut = "La ligne " + std::to_string(ligne) + " du dictionnaire ";
-            if (longueur == 0)
-                raison = debut + "est vide.";
-            else if (EstChiffre(finLigne[-1]))
-                raison =
-                    debut + "n'a pas de mot avant son niveau : « " + Extrait({p, longueur}) + " ».";
-            else
-                raison = debut + "ne se termine pas par un chiffre de niveau : « " +
-                         Extrait({p, longueur}) + " ».";
-            return FichierDico::Lecture::LigneInvalide;
+            if (illisibles++ == 0) {
+                ligneFautive = ligne;
+                const std::string debut = "La ligne " + std::to_string(ligne) + " du dictionnaire ";
+                if (longueur == 0)
+                    raison = debut + "est vide.";
+                else if (EstChiffre(finLigne[-1]))
+                    raison = debut + "n'a pas de mot avant son niveau : « " +
+                             Extrait({p, longueur}) + " ».";
+                else
+                    raison = debut + "ne se termine pas par un chiffre de niveau : « " +
+                             Extrait({p, longueur}) + " ».";
+            }
+            dico.GarderLigne({p, longueur});
+        } else {
+            // The word is the line but its last two bytes: the separator (not checked) and the
+            // level.
+            dico.AjoutMot(std::string_view(p, longueur - 2),
+                          static_cast<std::uint8_t>(finLigne[-1] - '0'));
         }
-        // The word is the line but its last two bytes: the separator (not checked) and the level.
-        dico.AjoutMot(std::string_view(p, longueur - 2),
-                      static_cast<std::uint8_t>(finLigne[-1] - '0'));
-        p = finLigne;
-        if (marque) {
-            ++p;
-            if (!lf && p < fin && *p == '\n') ++p;
-        }
+        p = passerFin(finLigne);
     }
-    if (z) {
-        reste.assign(z, finFichier);
-        ligneFautive = ligne + 1;
-        raison = "Le dictionnaire contient après sa ligne " + std::to_string(ligne) +
-                 " un caractère de fin de fichier (Ctrl-Z) : la suite du fichier n'est pas lue.";
-        return FichierDico::Lecture::FinDeFichier;
+    if (z && suite == FichierDico::Lecture::Ok) {
+        suite = FichierDico::Lecture::FinDeFichier;
+        ligneSuite = ligne + 1;
     }
-    return FichierDico::Lecture::Ok;
+    if (z) reste.append(z, finFichier);
+    if (fins) {
+        const int sortes = vuCrLf + vuLf + vuCr;
+        *fins = sortes > 1 ? FichierDico::FinsDeLigne::Melangees
+                : vuLf     ? FichierDico::FinsDeLigne::LF
+                : vuCr     ? FichierDico::FinsDeLigne::CR
+                           : FichierDico::FinsDeLigne::CRLF;
+    }
+
+    std::string texteSuite;
+    if (suite == FichierDico::Lecture::TropDeLignes)
+        texteSuite = "Le dictionnaire compte plus de " + std::to_string(MaxMotsDico) +
+                     " mots : seuls les " + std::to_string(MaxMotsDico) +
+                     " premiers sont chargés.\rLes lignes suivantes sont gardées telles quelles à "
+                     "la fin du fichier à chaque enregistrement.";
+    else if (suite == FichierDico::Lecture::FinDeFichier)
+        texteSuite = "Le dictionnaire contient après sa ligne " + std::to_string(ligne) +
+                     " un caractère de fin de fichier (Ctrl-Z) : la suite du fichier n'est pas "
+                     "lue.\rLes mots qui précèdent sont chargés ; la partie non lue est gardée "
+                     "telle quelle à la fin du fichier à chaque enregistrement.";
+    if (illisibles == 0) {
+        ligneFautive = ligneSuite;
+        raison = texteSuite;
+        return suite;
+    }
+    if (illisibles > 1)
+        raison += "\rLe dictionnaire compte " + std::to_string(illisibles) +
+                  " lignes illisibles en tout : elles restent telles quelles à leur place dans le "
+                  "fichier ; les mots de toutes les autres lignes sont chargés.";
+    else
+        raison +=
+            "\rCette ligne reste telle quelle à sa place dans le fichier ; les mots de "
+            "toutes les autres lignes sont chargés.";
+    if (!texteSuite.empty()) raison += "\r" + texteSuite;
+    return FichierDico::Lecture::LigneInvalide;
 }
 
 FichierDico::Echec ClasserErreur(int erreur) {
@@ -151,12 +185,12 @@ FichierDico::Lecture FichierDico::Lire(Dictionnaire& dico) {
         reste_.clear();
         ligneFautive_ = 0;
         raison_.clear();
-        finsLF_ = false;
+        fins_ = FinsDeLigne::CRLF;
         empreinte_.reset();
         return Lecture::Ouverture;
     }
     empreinte_ = EmpreinteSurDisque();
-    return LireOctets(octets, dico, reste_, ligneFautive_, raison_, &finsLF_);
+    return LireOctets(octets, dico, reste_, ligneFautive_, raison_, &fins_);
 }
 
 bool FichierDico::Ecrire(const Dictionnaire& dico) { return EcrireContenu(Contenu(dico)); }
@@ -198,11 +232,16 @@ std::string FichierDico::Contenu(const Dictionnaire& dico) const {
 
 std::string ContenuDico(const Dictionnaire& dico, std::string_view reste_) {
     const int n = dico.NbMotsDico();
+    const auto& gardees = dico.Gardees();
     std::size_t taille = reste_.size() + 2;
     for (int i = 1; i <= n; ++i) taille += dico.MotsDico(i).size() + 4;
+    for (const auto& g : gardees) taille += g.octets.size();
     std::string s;
     s.reserve(taille);
+    // The damaged lines kept in their places, between the entries.
+    auto g = gardees.begin();
     for (int i = 1; i <= n; ++i) {
+        for (; g != gardees.end() && g->avant <= i; ++g) s += g->octets;
         s += dico.MotsDico(i);
         s += ';';
         // The file holds one digit: a level above 9 (never read from a file) is saved as 9.
@@ -210,6 +249,7 @@ std::string ContenuDico(const Dictionnaire& dico, std::string_view reste_) {
         s += static_cast<char>('0' + (niveau > 9 ? 9 : niveau));
         s += "\r\n";
     }
+    for (; g != gardees.end(); ++g) s += g->octets;
     // The lines kept aside go back unchanged. When they stop without a line end, one is added
     // so that words appended to the file by hand later do not join the last kept line; not
     // after a Ctrl-Z, since nothing after it is ever read.

@@ -13,23 +13,32 @@
 namespace lexoba {
 
 // The dictionary file DICO.TXT: one line per entry, the word, ";", the level as one digit, CR LF.
-// Reading: a CR ends a line and a LF right after it belongs to that end; a bare LF is an ordinary
-// byte, except in a file without any CR, where it ends the line; Ctrl-Z (0x1A) ends the file;
-// the word is the line but its last two bytes, the level its last byte, which must be a digit;
-// a line of one or two bytes (no word) is malformed; at most MaxMotsDico lines are read.
+// Reading: CR LF, LF and CR each end a line; Ctrl-Z (0x1A) ends the file; the word is the line
+// but its last two bytes, the level its last byte, which must be a digit; a line of one or two
+// bytes (no word) is malformed; at most MaxMotsDico words are loaded.
 //
-// Lines that are not loaded (from a malformed line on, after the 90000th, or from a Ctrl-Z on)
-// are kept as raw bytes and written back unchanged after the store's lines, so that a damaged
-// line or a stray Ctrl-Z never costs the player the rest of the file.
+// A malformed line is kept in the store's place for it (Dictionnaire::GarderLigne), byte for
+// byte, and the lines after it are read. The lines after the 90000th word and everything from a
+// Ctrl-Z on are kept as raw bytes and written back after the store's lines. So a damaged line or
+// a stray Ctrl-Z never costs the player the rest of the file, and its words are never written
+// twice. Saves write CR LF.
 class FichierDico {
 public:
     enum class Lecture {
         Ok,             // every line read
         Ouverture,      // the file could not be opened
-        LigneInvalide,  // stopped at a line whose last byte is not a digit
+        LigneInvalide,  // lines whose last byte is not a digit were kept in place, unread
         TropDeLignes,   // more than MaxMotsDico lines: the rest is kept aside
         FinDeFichier,   // a Ctrl-Z stopped the reading: it and what follows are kept aside
         Vide,           // the file holds no byte: an empty store
+    };
+
+    // The line ends the last read found (up to a Ctrl-Z).
+    enum class FinsDeLigne {
+        CRLF,       // CR LF only, or no line end
+        LF,         // LF only (an editor converted the file)
+        CR,         // CR only
+        Melangees,  // more than one kind
     };
 
     // Why the last Ecrire failed, from the system's error number.
@@ -70,17 +79,17 @@ public:
     // makes first, for a caller that must know before it writes other files.
     bool Modifiable() const;
 
-    // After Lecture::LigneInvalide: the line's number (from 1) and a French explanation (UTF-8).
-    // After Lecture::TropDeLignes: MaxMotsDico + 1 and an explanation; after FinDeFichier: the
-    // first line not read and an explanation; after Vide: 0 and an explanation; after Ouverture:
-    // 0 and no explanation. After a failed Ecrire: what failed and the file's full path.
+    // After Lecture::LigneInvalide: the first such line's number (from 1) and a French
+    // explanation (UTF-8) of what was found and what was kept, a Ctrl-Z or lines past the limit
+    // included. After Lecture::TropDeLignes or FinDeFichier: the first line not read and an
+    // explanation; after Vide: 0 and an explanation; after Ouverture: 0 and no explanation.
+    // After a failed Ecrire: what failed and the file's full path.
     int LigneFautive() const { return ligneFautive_; }
     const std::string& Raison() const { return raison_; }
-    // Raw bytes kept aside by the last read (in a LF file, with CR LF line ends).
+    // Raw bytes kept aside by the last read (the lines past the limit with CR LF line ends).
     const std::string& Reste() const { return reste_; }
-    // Whether the last read found LF line ends only, and so read LF as the line end; the next
-    // save writes CR LF.
-    bool FinsDeLigneLF() const { return finsLF_; }
+    // The line ends the last read found; the next save writes CR LF whatever they were.
+    FinsDeLigne Fins() const { return fins_; }
 
     // The bytes Ecrire writes, exposed for tests and benchmarks.
     std::string Contenu(const Dictionnaire& dico) const;
@@ -104,7 +113,7 @@ private:
     std::string reste_;
     int ligneFautive_ = 0;
     std::string raison_;
-    bool finsLF_ = false;
+    FinsDeLigne fins_ = FinsDeLigne::CRLF;
     std::optional<Empreinte> empreinte_;  // the file as the last Lire or Ecrire left it
     Ecrivain ecrivainTest_;
     Echec echec_ = Echec::Aucun;
@@ -118,8 +127,9 @@ FichierDico::Echec ClasserErreur(int erreur);
 std::string ContenuDico(const Dictionnaire& dico, std::string_view reste);
 
 // Parses bytes as read from the file into the store; shared by the file reader and the fuzzer.
-// *finsLF, when given, tells whether the bytes had LF line ends only.
+// *fins, when given, tells which line ends the bytes had.
 FichierDico::Lecture LireOctets(std::string_view octets, Dictionnaire& dico, std::string& reste,
-                                int& ligneFautive, std::string& raison, bool* finsLF = nullptr);
+                                int& ligneFautive, std::string& raison,
+                                FichierDico::FinsDeLigne* fins = nullptr);
 
 }  // namespace lexoba

@@ -28,38 +28,33 @@ bool GardeDico::LectDico() {
     Dico().Vider();
     const FichierDico::Lecture lecture = fichier_.Lire(Dico());
     versionEcrite_ = Dico().Version();
-    // A file with LF line ends is said once, before what else the load has to tell.
-    const std::string lf =
-        fichier_.FinsDeLigneLF()
-            ? "Les lignes du dictionnaire se terminent par un saut de ligne seul (LF), sans "
-              "retour chariot : elles sont lues comme des lignes, et le fichier sera réécrit "
-              "avec des fins de ligne CR LF au prochain enregistrement."
-            : "";
+    // Line ends other than CR LF are said once, before what else the load has to tell.
+    std::string fins;
+    if (fichier_.Fins() == FichierDico::FinsDeLigne::LF)
+        fins =
+            "Les lignes du dictionnaire se terminent par un saut de ligne seul (LF), sans retour "
+            "chariot : elles sont lues comme des lignes, et le fichier sera réécrit avec des fins "
+            "de ligne CR LF au prochain enregistrement.";
+    else if (fichier_.Fins() == FichierDico::FinsDeLigne::Melangees)
+        fins =
+            "Les fins de ligne du dictionnaire sont mélangées (CR LF, saut de ligne seul ou "
+            "retour chariot seul) : chacune termine une ligne, et le fichier sera réécrit avec "
+            "des fins de ligne CR LF au prochain enregistrement.";
     const auto dire = [&](const std::string& texte) {
-        ecran_.Message(lf.empty() ? texte : texte.empty() ? lf : lf + "\r" + texte);
+        ecran_.Message(fins.empty() ? texte : texte.empty() ? fins : fins + "\r" + texte);
     };
     switch (lecture) {
         case FichierDico::Lecture::Ok:
-            if (!lf.empty()) dire("");
+            if (!fins.empty()) dire("");
             break;
         case FichierDico::Lecture::Ouverture:
             ecran_.Message("Pb d'ouverture du dictionnaire. Arrêt de l'application");
             return false;
         case FichierDico::Lecture::LigneInvalide:
-            dire(fichier_.Raison() +
-                 "\rLes mots qui précèdent cette ligne sont chargés ; cette ligne et les suivantes "
-                 "seront réécrites telles quelles à l'enregistrement.");
-            break;
         case FichierDico::Lecture::TropDeLignes:
-            dire("Le dictionnaire compte plus de " + std::to_string(MaxMotsDico) +
-                 " mots : seuls les " + std::to_string(MaxMotsDico) +
-                 " premiers sont chargés.\rLes suivants seront réécrits tels quels à "
-                 "l'enregistrement.");
-            break;
         case FichierDico::Lecture::FinDeFichier:
-            dire(fichier_.Raison() +
-                 "\rLes mots qui précèdent sont chargés ; la partie non lue est gardée telle "
-                 "quelle à la fin du fichier à chaque enregistrement.");
+            // The reason says what was found and what was kept.
+            dire(fichier_.Raison());
             break;
         case FichierDico::Lecture::Vide:
             dire(fichier_.Raison() +

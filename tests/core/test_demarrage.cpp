@@ -77,12 +77,12 @@ TEST(Demarrage, FichierIllisibleOuLigneInvalide) {
                                      "M:Pb d'ouverture du dictionnaire. Arrêt de l'application"});
     }
     {
-        Dossier d;  // a malformed third line: the start goes on, the rest is kept for the save
+        Dossier d;  // a malformed third line: the start goes on, the line is kept in its place
         d.Ecrire("UN;1\r\nDEUX;2\r\nTROIS\r\nQUATRE;3\r\n");
         JeuEssai j(Graine{1}, d.Dico());
         auto& [ecran, hasard, partie] = j;
         ASSERT_TRUE(partie.Demarrage());
-        EXPECT_EQ(partie.Dico().NbMotsDico(), 2);
+        EXPECT_EQ(partie.Dico().NbMotsDico(), 3);
         ASSERT_FALSE(ecran.Messages().empty());
         EXPECT_NE(ecran.Messages()[0].find("3"), std::string::npos) << ecran.Messages()[0];
         EXPECT_EQ(ecran.journal.back(), "A:BONJOUR");
@@ -232,26 +232,32 @@ TEST(GardeDico, EchecApresUnChangementGardeLeChangementPourPlusTard) {
     EXPECT_EQ(d.Lire(), "ZOO;2\r\nZEBU;1\r\n");
 }
 
-// A file with LF line ends only, a line with no word before its level, and both: one message at
-// start-up says what was found, the game goes on, and the quit writes CR LF lines with the
-// damaged line kept after the added word.
+// A file with LF line ends only, mixed line ends, a line with no word before its level, and
+// both: one message at start-up says what was found and what was kept, the game goes on, the
+// words after the damaged line play, and the quit writes CR LF lines with the damaged line in its
+// place.
 TEST(GardeDico, FinsDeLigneLFEtLigneSansMotAuDemarrage) {
     const std::string lf =
         "Les lignes du dictionnaire se terminent par un saut de ligne seul (LF), sans retour "
         "chariot : elles sont lues comme des lignes, et le fichier sera réécrit avec des fins de "
         "ligne CR LF au prochain enregistrement.";
+    const std::string melangees =
+        "Les fins de ligne du dictionnaire sont mélangées (CR LF, saut de ligne seul ou retour "
+        "chariot seul) : chacune termine une ligne, et le fichier sera réécrit avec des fins de "
+        "ligne CR LF au prochain enregistrement.";
     const std::string x1 =
-        "La ligne 2 du dictionnaire n'a pas de mot avant son niveau : « X1 ».\rLes mots qui "
-        "précèdent cette ligne sont chargés ; cette ligne et les suivantes seront réécrites "
-        "telles quelles à l'enregistrement.";
+        "La ligne 2 du dictionnaire n'a pas de mot avant son niveau : « X1 ».\rCette ligne reste "
+        "telle quelle à sa place dans le fichier ; les mots de toutes les autres lignes sont "
+        "chargés.";
     const struct {
         std::string octets, message;
         int mots;
         std::string ecrit;
     } cas[] = {
         {"UN;1\nDEUX;2\n", lf, 2, "UN;1\r\nDEUX;2\r\nZOO;2\r\n"},
-        {"UN;1\r\nX1\r\nDEUX;2\r\n", x1, 1, "UN;1\r\nZOO;2\r\nX1\r\nDEUX;2\r\n"},
-        {"UN;1\nX1\nDEUX;2\n", lf + "\r" + x1, 1, "UN;1\r\nZOO;2\r\nX1\r\nDEUX;2\r\n"},
+        {"UN;1\nDEUX;2\r\n", melangees, 2, "UN;1\r\nDEUX;2\r\nZOO;2\r\n"},
+        {"UN;1\r\nX1\r\nDEUX;2\r\n", x1, 2, "UN;1\r\nX1\r\nDEUX;2\r\nZOO;2\r\n"},
+        {"UN;1\nX1\nDEUX;2\n", lf + "\r" + x1, 2, "UN;1\r\nX1\r\nDEUX;2\r\nZOO;2\r\n"},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.octets);
@@ -263,6 +269,7 @@ TEST(GardeDico, FinsDeLigneLFEtLigneSansMotAuDemarrage) {
         EXPECT_EQ(ecran.Messages(), std::vector<std::string>{c.message});
         EXPECT_EQ(partie.Dico().NbMotsDico(), c.mots);
         EXPECT_NE(partie.Dico().ChercheMot("UN"), 0);
+        EXPECT_NE(partie.Dico().ChercheMot("DEUX"), 0);
         partie.Dico().AjoutMot("ZOO", 2);
         // Lookups no longer stop at an empty word: the added word is found.
         EXPECT_NE(partie.Dico().ChercheMot("ZOO"), 0);

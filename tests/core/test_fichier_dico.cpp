@@ -45,39 +45,67 @@ std::string Lignes(int de, int a) {
 // ---------------------------------------------------------------------------------------------
 // Reading bytes
 
+// What a read of `octets` writes back: the store's lines with the damaged ones in their places,
+// then what was kept aside.
 struct CasLecture {
     const char* nom;
     std::string octets;
     Entrees entrees;
     L resultat;
-    std::string reste;
+    std::string ecrit;
     int ligneFautive;
 };
 
 const std::vector<CasLecture>& CasDeLecture() {
     static const std::vector<CasLecture> cas = {
         {"vide", "", {}, L::Vide, "", 0},
-        {"CR LF", "MAISON;2\r\nCHAT;1\r\n", {{"MAISON", 2}, {"CHAT", 1}}, L::Ok, "", 0},
-        {"CR seul", "A;1\rB;2\rC;0", {{"A", 1}, {"B", 2}, {"C", 0}}, L::Ok, "", 0},
-        {"LF nu dans la ligne", "A;1\nB;2\r\n", {{"A;1\nB", 2}}, L::Ok, "", 0},
-        {"LF sans aucun CR", "A;1\nB;2\n", {{"A", 1}, {"B", 2}}, L::Ok, "", 0},
-        {"LF sans CR, ligne vide", "A;1\n\nB;2", {{"A", 1}}, L::LigneInvalide, "\r\nB;2", 2},
-        // The kept lines of a LF file get the CR LF ends of the lines written before them; what
-        // follows a Ctrl-Z stays as it is.
+        {"CR LF",
+         "MAISON;2\r\nCHAT;1\r\n",
+         {{"MAISON", 2}, {"CHAT", 1}},
+         L::Ok,
+         "MAISON;2\r\nCHAT;1\r\n",
+         0},
+        {"CR seul",
+         "A;1\rB;2\rC;0",
+         {{"A", 1}, {"B", 2}, {"C", 0}},
+         L::Ok,
+         "A;1\r\nB;2\r\nC;0\r\n",
+         0},
+        // Every CR LF, LF or CR ends a line, in whatever mixture.
+        {"LF nu dans un fichier CR LF",
+         "MAISON;1\nTRAIN;2\r\n",
+         {{"MAISON", 1}, {"TRAIN", 2}},
+         L::Ok,
+         "MAISON;1\r\nTRAIN;2\r\n",
+         0},
+        {"LF sans aucun CR", "A;1\nB;2\n", {{"A", 1}, {"B", 2}}, L::Ok, "A;1\r\nB;2\r\n", 0},
+        {"CR, LF et CR LF meles",
+         "A;1\nB;2\rC;3\r\nD;4",
+         {{"A", 1}, {"B", 2}, {"C", 3}, {"D", 4}},
+         L::Ok,
+         "A;1\r\nB;2\r\nC;3\r\nD;4\r\n",
+         0},
+        // A damaged line stays in its place and the lines after it are read.
+        {"LF sans CR, ligne vide",
+         "A;1\n\nB;2",
+         {{"A", 1}, {"B", 2}},
+         L::LigneInvalide,
+         "A;1\r\n\r\nB;2\r\n",
+         2},
+        // What follows a Ctrl-Z stays as it is.
         {"LF sans CR, ligne invalide puis Ctrl-Z",
          "A;1\nB\nC;2\n\x1A\nD;3\n",
-         {{"A", 1}},
+         {{"A", 1}, {"C", 2}},
          L::LigneInvalide,
-         "B\r\nC;2\r\n\x1A\nD;3\n",
+         "A;1\r\nB\r\nC;2\r\n\x1A\nD;3\n",
          2},
         {"LF sans CR avant Ctrl-Z",
          "A;1\nB;2\n\x1A\rC;3\n",
          {{"A", 1}, {"B", 2}},
          L::FinDeFichier,
-         "\x1A\rC;3\n",
+         "A;1\r\nB;2\r\n\x1A\rC;3\n",
          3},
-        {"un CR garde la regle du CR", "A;1\nB;2\rC;3", {{"A;1\nB", 2}, {"C", 3}}, L::Ok, "", 0},
-        {"derniere ligne sans fin", "A;1\r\nB;9", {{"A", 1}, {"B", 9}}, L::Ok, "", 0},
+        {"derniere ligne sans fin", "A;1\r\nB;9", {{"A", 1}, {"B", 9}}, L::Ok, "A;1\r\nB;9\r\n", 0},
         // Ctrl-Z ends the reading; it and every byte after it are kept aside.
         {"Ctrl-Z en debut de fichier",
          "\x1A"
@@ -92,7 +120,7 @@ const std::vector<CasLecture>& CasDeLecture() {
          "B;2\r\n",
          {{"A", 1}},
          L::FinDeFichier,
-         "\x1A"
+         "A;1\r\n\x1A"
          "B;2\r\n",
          2},
         {"Ctrl-Z apres un niveau",
@@ -100,59 +128,79 @@ const std::vector<CasLecture>& CasDeLecture() {
          "D;3\r\n",
          {{"A", 1}, {"BC", 2}},
          L::FinDeFichier,
-         "\x1A"
+         "A;1\r\nBC;2\r\n\x1A"
          "D;3\r\n",
          3},
         {"Ctrl-Z coupe la ligne",
          "A;1\r\nBC\x1A;2\r\n",
          {{"A", 1}},
          L::LigneInvalide,
-         "BC\x1A;2\r\n",
+         "A;1\r\nBC\r\n\x1A;2\r\n",
          2},
         {"ligne invalide puis Ctrl-Z",
          "A;1\r\nB\r\nC;2\x1A\xFF",
-         {{"A", 1}},
+         {{"A", 1}, {"C", 2}},
          L::LigneInvalide,
-         "B\r\nC;2\x1A\xFF",
+         "A;1\r\nB\r\nC;2\r\n\x1A\xFF",
          2},
         {"separateur non examine",
          "A,1\r\nB 2\r\nCDE3\r\n",
          {{"A", 1}, {"B", 2}, {"CD", 3}},
          L::Ok,
-         "",
+         "A;1\r\nB;2\r\nCD;3\r\n",
          0},
-        {"mot contenant ;", "A;B;3\r\n;;;4\r\n", {{"A;B", 3}, {";;", 4}}, L::Ok, "", 0},
-        // A line of one or two bytes has no word: malformed, kept with what follows.
-        {"chiffre seul", "5\r\n;5\r\nX;0\r\n", {}, L::LigneInvalide, "5\r\n;5\r\nX;0\r\n", 1},
-        {"separateur et chiffre", "A;1\r\n;5\r\nX;0", {{"A", 1}}, L::LigneInvalide, ";5\r\nX;0", 2},
+        {"mot contenant ;",
+         "A;B;3\r\n;;;4\r\n",
+         {{"A;B", 3}, {";;", 4}},
+         L::Ok,
+         "A;B;3\r\n;;;4\r\n",
+         0},
+        // A line of one or two bytes has no word: malformed, kept in its place.
+        {"chiffre seul",
+         "5\r\n;5\r\nX;0\r\n",
+         {{"X", 0}},
+         L::LigneInvalide,
+         "5\r\n;5\r\nX;0\r\n",
+         1},
+        {"separateur et chiffre",
+         "A;1\r\n;5\r\nX;0",
+         {{"A", 1}, {"X", 0}},
+         L::LigneInvalide,
+         "A;1\r\n;5\r\nX;0\r\n",
+         2},
         {"lettre et chiffre",
          "A;1\r\nX1\r\nB;2\r\n",
-         {{"A", 1}},
+         {{"A", 1}, {"B", 2}},
          L::LigneInvalide,
-         "X1\r\nB;2\r\n",
+         "A;1\r\nX1\r\nB;2\r\n",
          2},
         {"lettre et chiffre, LF sans CR",
          "A;1\nX1\nB;2",
-         {{"A", 1}},
+         {{"A", 1}, {"B", 2}},
          L::LigneInvalide,
-         "X1\r\nB;2",
+         "A;1\r\nX1\r\nB;2\r\n",
          2},
-        {"un seul mot d'une lettre", "X;1", {{"X", 1}}, L::Ok, "", 0},
-        {"premiere ligne vide", "\r\nA;1\r\n", {}, L::LigneInvalide, "\r\nA;1\r\n", 1},
-        {"ligne vide", "A;1\r\n\r\nB;2\r\n", {{"A", 1}}, L::LigneInvalide, "\r\nB;2\r\n", 2},
+        {"un seul mot d'une lettre", "X;1", {{"X", 1}}, L::Ok, "X;1\r\n", 0},
+        {"premiere ligne vide", "\r\nA;1\r\n", {{"A", 1}}, L::LigneInvalide, "\r\nA;1\r\n", 1},
+        {"ligne vide",
+         "A;1\r\n\r\nB;2\r\n",
+         {{"A", 1}, {"B", 2}},
+         L::LigneInvalide,
+         "A;1\r\n\r\nB;2\r\n",
+         2},
         {"ligne vide entre CR et CR LF",
          "A;1\r\r\nB;2",
-         {{"A", 1}},
+         {{"A", 1}, {"B", 2}},
          L::LigneInvalide,
-         "\r\nB;2",
+         "A;1\r\n\r\nB;2\r\n",
          2},
         {"pas de chiffre final",
          "A;1\r\nB;x\r\nC;2\r\n",
-         {{"A", 1}},
+         {{"A", 1}, {"C", 2}},
          L::LigneInvalide,
-         "B;x\r\nC;2\r\n",
+         "A;1\r\nB;x\r\nC;2\r\n",
          2},
-        {"un seul caractere non chiffre", "x", {}, L::LigneInvalide, "x", 1},
+        {"un seul caractere non chiffre", "x", {}, L::LigneInvalide, "x\r\n", 1},
         {"Windows-1252",
          "\xE9T\xE9;1\r\n\x9C"
          "UF;2\r\n",
@@ -161,13 +209,14 @@ const std::vector<CasLecture>& CasDeLecture() {
            "UF",
            2}},
          L::Ok,
-         "",
+         "\xE9T\xE9;1\r\n\x9C"
+         "UF;2\r\n",
          0},
         {"octet NUL dans un mot",
          std::string("A\0B;4\r\n", 7),
          {{std::string("A\0B", 3), 4}},
          L::Ok,
-         "",
+         std::string("A\0B;4\r\n", 7),
          0},
     };
     return cas;
@@ -181,9 +230,32 @@ TEST(FichierDicoLecture, TableDesCas) {
         int ligne = -1;
         EXPECT_EQ(LireOctets(c.octets, d, reste, ligne, raison), c.resultat);
         EXPECT_EQ(EntreesDe(d), c.entrees);
-        EXPECT_EQ(reste, c.reste);
+        EXPECT_EQ(ContenuDico(d, reste), c.ecrit);
         EXPECT_EQ(ligne, c.ligneFautive);
         EXPECT_EQ(raison.empty(), c.resultat == L::Ok);
+    }
+}
+
+// The kinds of line ends found are told, so that the start can say once that they were mixed.
+TEST(FichierDicoLecture, SortesDeFinsDeLigne) {
+    using F = FichierDico::FinsDeLigne;
+    const std::pair<std::string, F> cas[] = {
+        {"A;1\r\nB;2\r\n", F::CRLF},
+        {"A;1", F::CRLF},
+        {"A;1\nB;2\n", F::LF},
+        {"A;1\rB;2\r", F::CR},
+        {"A;1\nB;2\r\n", F::Melangees},
+        {"A;1\rB;2\n", F::Melangees},
+        // After a Ctrl-Z nothing is read.
+        {"A;1\r\n\x1A\nB;2\n", F::CRLF},
+    };
+    for (const auto& [octets, attendu] : cas) {
+        Dictionnaire d;
+        std::string reste, raison;
+        int ligne = 0;
+        F fins{};
+        LireOctets(octets, d, reste, ligne, raison, &fins);
+        EXPECT_EQ(fins, attendu) << ::testing::PrintToString(octets);
     }
 }
 
@@ -192,25 +264,43 @@ TEST(FichierDicoLecture, RaisonEnFrancaisAvecExtraitEnUtf8) {
     std::string reste, raison;
     int ligne = 0;
     LireOctets("A;1\r\n\r\n", d, reste, ligne, raison);
-    EXPECT_EQ(raison, "La ligne 2 du dictionnaire est vide.");
+    EXPECT_EQ(raison,
+              "La ligne 2 du dictionnaire est vide.\rCette ligne reste telle quelle à sa place "
+              "dans le fichier ; les mots de toutes les autres lignes sont chargés.");
+    const auto premiere = [&] { return raison.substr(0, raison.find('\r')); };
 
     // Windows-1252 letters become UTF-8; control and undefined bytes become '?'.
-    LireOctets(std::string("A;1\r\nB;2\r\n\x80\x8C\xE9\x9F\x81\x01\0\n\x7F;x\r\n", 21), d, reste,
+    LireOctets(std::string("A;1\r\nB;2\r\n\x80\x8C\xE9\x9F\x81\x01\0\x02\x7F;x\r\n", 21), d, reste,
                ligne, raison);
     EXPECT_EQ(ligne, 3);
-    EXPECT_EQ(raison,
+    EXPECT_EQ(premiere(),
               "La ligne 3 du dictionnaire ne se termine pas par un chiffre de niveau : "
               "« €ŒéŸ?????;x ».");
 
     // A line too short to hold a word before its level.
     LireOctets("A;1\r\nX1\r\nB;2\r\n", d, reste, ligne, raison);
-    EXPECT_EQ(raison, "La ligne 2 du dictionnaire n'a pas de mot avant son niveau : « X1 ».");
+    EXPECT_EQ(premiere(), "La ligne 2 du dictionnaire n'a pas de mot avant son niveau : « X1 ».");
 
     // A long line is cut to its first 40 characters.
     LireOctets(std::string(1'000'000, 'Z'), d, reste, ligne, raison);
-    EXPECT_EQ(raison, "La ligne 1 du dictionnaire ne se termine pas par un chiffre de niveau : « " +
-                          std::string(40, 'Z') + "… ».");
-    EXPECT_EQ(reste.size(), 1'000'000u);
+    EXPECT_EQ(premiere(),
+              "La ligne 1 du dictionnaire ne se termine pas par un chiffre de niveau : « " +
+                  std::string(40, 'Z') + "… ».");
+    ASSERT_EQ(d.Gardees().size(), 1u);
+    EXPECT_EQ(d.Gardees()[0].octets.size(), 1'000'002u);
+
+    // Several damaged lines and a Ctrl-Z: the first is named, the others counted, and the
+    // unread part said after them.
+    LireOctets("A;1\r\nB\r\nC;2\r\n\r\n\x1A", d, reste, ligne, raison);
+    EXPECT_EQ(ligne, 2);
+    EXPECT_EQ(raison,
+              "La ligne 2 du dictionnaire ne se termine pas par un chiffre de niveau : « B »."
+              "\rLe dictionnaire compte 2 lignes illisibles en tout : elles restent telles quelles "
+              "à leur place dans le fichier ; les mots de toutes les autres lignes sont chargés."
+              "\rLe dictionnaire contient après sa ligne 4 un caractère de fin de fichier (Ctrl-Z) "
+              ": la suite du fichier n'est pas lue.\rLes mots qui précèdent sont chargés ; la "
+              "partie non lue est gardée telle quelle à la fin du fichier à chaque "
+              "enregistrement.");
 }
 
 TEST(FichierDicoLecture, EntreesDeLecturesSuccessivesNeSAccumulentPas) {
@@ -237,11 +327,13 @@ TEST(FichierDicoLecture, EntreesEndommageesSansPlantage) {
     EXPECT_EQ(d.MotsDico(1).size(), 1'000'000u);
     EXPECT_EQ(d.NiveauxDico(1), 7);
 
-    // A megabyte of bare LF is a million empty lines: the first is malformed, all are kept,
+    // A megabyte of bare LF is a million empty lines: all malformed, all kept in one block,
     // with CR LF ends.
     EXPECT_EQ(LireOctets(std::string(1'000'000, '\n'), d, reste, ligne, raison), L::LigneInvalide);
     EXPECT_EQ(d.NbMotsDico(), 0);
-    EXPECT_EQ(reste.size(), 2'000'000u);
+    ASSERT_EQ(d.Gardees().size(), 1u);
+    EXPECT_EQ(d.Gardees()[0].octets.size(), 2'000'000u);
+    EXPECT_TRUE(reste.empty());
 
     // 200000 short lines: the first 90000 load, the rest is kept.
     const std::string lignes = Lignes(1, 200'000);
@@ -253,8 +345,9 @@ TEST(FichierDicoLecture, EntreesEndommageesSansPlantage) {
     EXPECT_FALSE(raison.empty());
 }
 
-// Whatever the bytes, what Ecrire would write reads back to the same entries, the same result
-// and the same kept lines (with a line end added when they had none).
+// Whatever the bytes, what Ecrire would write reads back to the same entries, the same result,
+// the same damaged lines in the same places and the same kept lines (with a line end added when
+// they had none).
 TEST_F(FichierDicoTest, OctetsAuHasardRelusALIdentique) {
     std::mt19937 alea(1998);
     const std::string alphabet = std::string("AB;;19\r\r\r\n\n\0\xE9\x1A", 14);
@@ -269,6 +362,7 @@ TEST_F(FichierDicoTest, OctetsAuHasardRelusALIdentique) {
         Poser(chemin_, octets);
 
         const L r1 = f.Lire(d1);
+        const auto gardees1 = d1.Gardees();
         const std::string reste1 = f.Reste();
         const int ligne1 = f.LigneFautive();
 
@@ -278,33 +372,31 @@ TEST_F(FichierDicoTest, OctetsAuHasardRelusALIdentique) {
         ASSERT_EQ(r2, r1);
         ASSERT_EQ(EntreesDe(d2), EntreesDe(d1));
         ASSERT_EQ(ligne2, ligne1);
+        ASSERT_EQ(d2.Gardees().size(), gardees1.size());
+        for (std::size_t i = 0; i < gardees1.size(); ++i) {
+            ASSERT_EQ(d2.Gardees()[i].avant, gardees1[i].avant);
+            ASSERT_EQ(d2.Gardees()[i].octets, gardees1[i].octets);
+        }
         ASSERT_TRUE(reste2 == reste1 || reste2 == reste1 + "\r\n");
     }
 }
 
 // A file an editor converted to LF line ends: every line loads, the read says so, and the save
-// writes CR LF, kept lines included, so that the file reads back the same under the CR rule.
+// writes CR LF, the damaged line included, which stays in its place.
 TEST_F(FichierDicoTest, FichierAFinsDeLigneLFLuLigneALigne) {
     Poser(chemin_, "UN;1\nDEUX;2\nX1\nTROIS;3\n");
     FichierDico f(chemin_);
     Dictionnaire d;
     ASSERT_EQ(f.Lire(d), L::LigneInvalide);
-    EXPECT_TRUE(f.FinsDeLigneLF());
-    EXPECT_EQ(EntreesDe(d), (Entrees{{"UN", 1}, {"DEUX", 2}}));
+    EXPECT_EQ(f.Fins(), FichierDico::FinsDeLigne::LF);
+    EXPECT_EQ(EntreesDe(d), (Entrees{{"UN", 1}, {"DEUX", 2}, {"TROIS", 3}}));
     d.AjoutMot("NEUF", 2);
     ASSERT_TRUE(f.Ecrire(d));
-    EXPECT_EQ(Octets(chemin_), "UN;1\r\nDEUX;2\r\nNEUF;2\r\nX1\r\nTROIS;3\r\n");
+    EXPECT_EQ(Octets(chemin_), "UN;1\r\nDEUX;2\r\nX1\r\nTROIS;3\r\nNEUF;2\r\n");
     Dictionnaire relu;
     EXPECT_EQ(f.Lire(relu), L::LigneInvalide);
-    EXPECT_FALSE(f.FinsDeLigneLF());
+    EXPECT_EQ(f.Fins(), FichierDico::FinsDeLigne::CRLF);
     EXPECT_EQ(EntreesDe(relu), EntreesDe(d));
-
-    // A CR anywhere before the end keeps the CR rule; a file without any line end is no LF file.
-    for (const char* octets : {"A;1\nB;2\r\n", "A;1", "A;1\r\n\x1A\nB;2\n"}) {
-        Poser(chemin_, octets);
-        f.Lire(d);
-        EXPECT_FALSE(f.FinsDeLigneLF()) << octets;
-    }
 }
 
 // The copy an interrupted save in place left at the end is read when its trailer matches it, and
@@ -363,18 +455,13 @@ TEST_F(FichierDicoTest, LeDictionnaireFourniFaitLAllerRetourALOctetPres) {
     EXPECT_TRUE(Octets(chemin_) == Octets(fourni));
 }
 
-// A stray Ctrl-Z or a block of damaged bytes in the middle of a file: the words before them are
-// loaded, and every byte from there on comes back unchanged after the store's words, an added
-// word included.
-TEST_F(FichierDicoTest, CtrlZEtOctetsEndommagesGardesALOctetPres) {
+// A stray Ctrl-Z in the middle of a file: the words before it are loaded, and every byte from
+// there on comes back unchanged after the store's words, an added word included.
+TEST_F(FichierDicoTest, CtrlZGardeALOctetPres) {
     const std::string debut = Lignes(1, 500);
     const std::string suiteZ = std::string("\x1A", 1) + Lignes(501, 700) +
                                std::string("\x00\xFF\x1A\r\r\n\x81", 7) + "FIN;1";
-    const std::string suiteAbimee =
-        std::string("\xFF\xFE\x00\x9D\x90\r\n", 7) + Lignes(501, 700) + std::string("\x1A\x01", 2);
-    for (const auto& [nom, suite, lecture] :
-         {std::tuple{"Ctrl-Z", suiteZ, L::FinDeFichier},
-          std::tuple{"octets endommages", suiteAbimee, L::LigneInvalide}}) {
+    for (const auto& [nom, suite, lecture] : {std::tuple{"Ctrl-Z", suiteZ, L::FinDeFichier}}) {
         SCOPED_TRACE(nom);
         Poser(chemin_, debut + suite);
         FichierDico f(chemin_);
@@ -396,25 +483,41 @@ TEST_F(FichierDicoTest, CtrlZEtOctetsEndommagesGardesALOctetPres) {
     }
 }
 
-TEST_F(FichierDicoTest, LigneInvalideGardeLaSuiteEtLaReecrit) {
-    const std::string octets = "UN;1\r\nDEUX;2\r\nTROIS\r\nQUATRE;4\r\n\r\n;;;\r\n";
+// Damaged lines stay in their places, byte for byte; the words after them load and play, so that
+// the editor never adds them twice; removals around them keep them where they stood.
+TEST_F(FichierDicoTest, LignesAbimeesGardeesASaPlace) {
+    const std::string abimee("\xFF\xFE\x00\x9D\x90", 5);
+    const std::string octets =
+        "UN;1\r\nDEUX;2\r\nTROIS\r\nQUATRE;4\r\n\r\n" + abimee + "\r\nCINQ;5\r\n";
     Poser(chemin_, octets);
     Dictionnaire d;
     FichierDico f(chemin_);
     ASSERT_EQ(f.Lire(d), L::LigneInvalide);
     EXPECT_EQ(f.LigneFautive(), 3);
     EXPECT_EQ(f.Raison(),
-              "La ligne 3 du dictionnaire ne se termine pas par un chiffre de niveau : « TROIS ».");
-    EXPECT_EQ(EntreesDe(d), (Entrees{{"UN", 1}, {"DEUX", 2}}));
-    EXPECT_EQ(f.Reste(), "TROIS\r\nQUATRE;4\r\n\r\n;;;\r\n");
+              "La ligne 3 du dictionnaire ne se termine pas par un chiffre de niveau : « TROIS »."
+              "\rLe dictionnaire compte 3 lignes illisibles en tout : elles restent telles quelles "
+              "à leur place dans le fichier ; les mots de toutes les autres lignes sont chargés.");
+    EXPECT_EQ(EntreesDe(d), (Entrees{{"UN", 1}, {"DEUX", 2}, {"QUATRE", 4}, {"CINQ", 5}}));
+    EXPECT_EQ(d.ChercheMot("CINQ"), 4);
+    EXPECT_TRUE(f.Reste().empty());
 
     ASSERT_TRUE(f.Ecrire(d));
-    EXPECT_EQ(Octets(chemin_), octets);
+    EXPECT_TRUE(Octets(chemin_) == octets);
 
-    // A word added in play goes before the kept lines, so that it loads next time.
-    d.AjoutMot("CINQ", 3);
+    // An added word is the last line; a removed word takes no kept line with it.
+    d.AjoutMot("SIX", 3);
+    d.SupMot(2);  // DEUX
+    d.SupMot(2);  // QUATRE
     ASSERT_TRUE(f.Ecrire(d));
-    EXPECT_EQ(Octets(chemin_), "UN;1\r\nDEUX;2\r\nCINQ;3\r\nTROIS\r\nQUATRE;4\r\n\r\n;;;\r\n");
+    EXPECT_TRUE(Octets(chemin_) == "UN;1\r\nTROIS\r\n\r\n" + abimee + "\r\nCINQ;5\r\nSIX;3\r\n");
+    d.SupMot(2);  // CINQ: the lines before it stand before SIX
+    d.SupMot(1);  // UN
+    ASSERT_TRUE(f.Ecrire(d));
+    EXPECT_TRUE(Octets(chemin_) == "TROIS\r\n\r\n" + abimee + "\r\nSIX;3\r\n");
+    d.SupMot(1);
+    ASSERT_TRUE(f.Ecrire(d));
+    EXPECT_TRUE(Octets(chemin_) == "TROIS\r\n\r\n" + abimee + "\r\n");
 
     // Kept lines that stop without a line end get one.
     Poser(chemin_, "UN;1\r\nDEUX");
