@@ -666,6 +666,10 @@ TEST_F(Editeur, LettresPlieesDansLaSaisieEtAutresCaracteresRefuses) {
         {QStringLiteral("Ægide"), QStringLiteral("AEGIDE"), true},
         {QStringLiteral("garçon"), QStringLiteral("GARCON"), true},
         {QStringLiteral("NOËL"), QStringLiteral("NOEL"), true},
+        // Ligatures and combining accents fold as the dictionary's words do.
+        {QStringLiteral("ﬁnal"), QStringLiteral("FINAL"), true},
+        {QStringLiteral("ﬂu\u0302te"), QStringLiteral("FLUTE"), true},
+        {QStringLiteral("e\u0301te\u0301"), QStringLiteral("ETE"), true},
         {QStringLiteral("a2b"), QStringLiteral("A2B"), false},
         {QStringLiteral(" ete"), QStringLiteral(" ETE"), false},
         {QStringLiteral("porte-clé"), QStringLiteral("PORTE-CLE"), false},
@@ -695,6 +699,72 @@ TEST_F(Editeur, LettresPlieesDansLaSaisieEtAutresCaracteresRefuses) {
                                                 : refus});
         EXPECT_EQ(store.NbMotsDico(), c.ajoute ? 1 : 0);
         if (c.ajoute) EXPECT_EQ(store.MotsDico(1), c.vu.toStdString());
+    }
+}
+
+// A character that folds to nothing the file can hold is not taken, and the player is told which
+// one, once the keystroke is handled; the letters around it stay.
+TEST_F(Editeur, UnCaractereImpossibleEstDitEtPasPerdu) {
+    Ouvrir([&] {
+        Taper(ajout, QStringLiteral("a☺b"));
+        QTest::qWait(20);
+        EXPECT_EQ(ajout->text(), QStringLiteral("AB"));
+        EXPECT_EQ(repondeur.Prendre(),
+                  std::vector<QString>{QStringLiteral(
+                      "Le caractère « ☺ » ne peut pas s'écrire dans un mot du dictionnaire : il "
+                      "n'a pas été ajouté au mot.")});
+        EXPECT_EQ(d.focusWidget(), ajout);
+    });
+}
+
+// Validation clicked with the mouse holds the focus when it is disabled for its work: after a
+// refused word the focus is in the field that holds the word, with the word selected, before
+// the message and after it, so that the next word typed replaces it and Enter validates it.
+TEST_F(Editeur, ApresUnRefusALaSourisLeFocusEstDansLeChamp) {
+    const struct {
+        QString ajout, sup;
+        bool dansSup;
+    } cas[] = {
+        {QStringLiteral("chat"), {}, false},                    // already there
+        {QStringLiteral("ab"), {}, false},                      // too short
+        {{}, QStringLiteral("zebu"), true},                     // unknown
+        {QStringLiteral("ab"), QStringLiteral("chat"), false},  // both
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE((c.ajout + "/" + c.sup).toStdString());
+        lexoba::Dictionnaire store;
+        store.AjoutMot("CHAT", 1);
+        TAjouter dlg(store);
+        auto* a = Enfant<QLineEdit>(dlg, "Saisie_Ajout");
+        auto* s = Enfant<QLineEdit>(dlg, "Saisie_Sup");
+        auto* v = Enfant<QPushButton>(dlg, "BtValidation");
+        QLineEdit* champ = c.dansSup ? s : a;
+        QWidget* pendantMessage = nullptr;
+        QTimer::singleShot(0, &dlg, [&] {
+            Taper(a, c.ajout);
+            Taper(s, c.sup);
+            // A mouse press gives the button the focus, as on the screen.
+            v->setFocus(Qt::MouseFocusReason);
+            repondeur.pendant = [&] { pendantMessage = dlg.focusWidget(); };
+            QTest::mouseClick(v, Qt::LeftButton);
+            repondeur.pendant = nullptr;
+            EXPECT_EQ(repondeur.Prendre().size(), 1u);
+            EXPECT_EQ(pendantMessage, champ);
+            EXPECT_EQ(dlg.focusWidget(), champ);
+            EXPECT_EQ(champ->selectedText(), champ->text());
+            if (c.ajout.isEmpty() || c.sup.isEmpty()) {
+                // The next word replaces the refused one, and Enter adds or removes it.
+                Taper(dlg.focusWidget(),
+                      c.dansSup ? QStringLiteral("chat") : QStringLiteral("zoo"));
+                QTest::keyClick(dlg.focusWidget(), Qt::Key_Return);
+                EXPECT_EQ(repondeur.Prendre().size(), 1u);
+            }
+            if (dlg.isVisible()) dlg.done(QDialog::Rejected);
+        });
+        dlg.exec();
+        if (c.ajout.isEmpty() || c.sup.isEmpty()) {
+            EXPECT_EQ(Contenu(store), c.dansSup ? Mots{} : (Mots{{"CHAT", 1}, {"ZOO", 2}}));
+        }
     }
 }
 

@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QShortcut>
 #include <QTextDocument>
+#include <QTimer>
 
 #include "dictionary/Editeur.h"
 #include "ui/apparence/Apparence.h"
@@ -108,7 +109,21 @@ TAjouter::TAjouter(lexoba::Dictionnaire& dico, QWidget* parent)
     saisieAjout_->setGeometry(24, 48, 193, 29);
     saisieAjout_->setFont(Police(Tnr, 19));
     Couleurs(saisieAjout_, Noir);
-    saisieAjout_->setValidator(new ValidateurMot(saisieAjout_));
+    auto* validateur = new ValidateurMot(saisieAjout_);
+    saisieAjout_->setValidator(validateur);
+    // Said after the keystroke, once it is handled: the character typed is not in the word.
+    connect(validateur, &ValidateurMot::CaractereRefuse, this, [this](const QString& caractere) {
+        if (refusAnnonce_) return;
+        refusAnnonce_ = true;
+        QTimer::singleShot(0, this, [this, caractere] {
+            MessageLexoba(this, QStringLiteral("Le caractère « %1 » ne peut pas s'écrire dans "
+                                               "un mot du dictionnaire : il n'a pas été "
+                                               "ajouté au mot.")
+                                    .arg(caractere));
+            refusAnnonce_ = false;
+            saisieAjout_->setFocus();
+        });
+    });
     label1_->setBuddy(saisieAjout_);
 
     auto* groupe = new GroupeRadio(QStringLiteral(" Niveau du Mot "), panel1_);
@@ -206,6 +221,12 @@ void TAjouter::showEvent(QShowEvent* event) {
 void TAjouter::FormActivate() { saisieAjout_->setFocus(); }
 
 void TAjouter::BtValidationClick() {
+    // The field that holds the word, which keeps it after a refusal. It takes the focus before
+    // the button is disabled: a button clicked with the mouse holds the focus, and disabling it
+    // would hand the focus to Annulation, where the message box would give it back.
+    QLineEdit* champ =
+        saisieAjout_->text().isEmpty() && !saisieSup_->text().isEmpty() ? saisieSup_ : saisieAjout_;
+    champ->setFocus(Qt::OtherFocusReason);
     bool fermer = false;
     {
         Occupe occupe(btValidation_);
@@ -224,8 +245,6 @@ void TAjouter::BtValidationClick() {
         return;
     }
     // After a refusal the refused text is selected, so that the next word typed replaces it.
-    QLineEdit* champ =
-        saisieAjout_->text().isEmpty() && !saisieSup_->text().isEmpty() ? saisieSup_ : saisieAjout_;
     champ->setFocus();
     champ->selectAll();
 }

@@ -41,6 +41,7 @@ private:
 
     lexoba::Dictionnaire& dico_;
     std::function<void()> apresChangement_;
+    bool refusAnnonce_ = false;  // a refused character's message is waiting to be shown
 
     QFrame* panel1_ = nullptr;
     QLabel* label1_ = nullptr;
