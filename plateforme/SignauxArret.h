@@ -9,9 +9,9 @@ namespace lexoba::ui {
 
 // The system's requests to stop, turned into a call of `arret` on the window's thread.
 // On POSIX (SignauxArretPosix.cpp): SIGTERM (a shutdown or a reboot), SIGHUP (the terminal or the
-// session gone) and SIGINT (Ctrl+C). The handler itself only writes the signal's number to a
-// pipe, the one thing that is safe there; a QSocketNotifier reads the pipe.
-// On Windows (SignauxArretWindows.cpp): the end of the session (Qt's commit-data request, from
+// session gone), SIGINT (Ctrl+C) and SIGQUIT (Ctrl+\\). The handler itself only writes the signal's
+// number to a pipe, the one thing that is safe there; a QSocketNotifier reads the pipe. On Windows
+// (SignauxArretWindows.cpp): the end of the session (Qt's commit-data request, from
 // WM_QUERYENDSESSION) and a console's Ctrl+C, Ctrl+Break or closing; the console's handler runs
 // on a thread of its own and waits there until `arret` has run, since the system ends the
 // process when it returns.

@@ -12,7 +12,7 @@ namespace lexoba::ui {
 
 namespace {
 
-constexpr std::array Signaux{SIGTERM, SIGHUP, SIGINT};
+constexpr std::array Signaux{SIGTERM, SIGHUP, SIGINT, SIGQUIT};
 int tube[2] = {-1, -1};  // read end, write end; the write end never blocks
 
 }  // namespace

@@ -199,7 +199,7 @@ private:
     bool monte_ = false;
 };
 
-// SIGTERM (a shutdown), SIGHUP (the session gone) and SIGINT end the game with code 0, the
+// SIGTERM (a shutdown), SIGHUP (the session gone), SIGINT and SIGQUIT end the game with code 0, the
 // change made before saved: one written at once by the editor, one left in memory only (as a
 // failed save leaves it), and one in memory while a message box is open.
 TEST_F(Processus, SignauxDArretEnregistrentEtSortentAvecLeCodeZero) {
@@ -208,9 +208,14 @@ TEST_F(Processus, SignauxDArretEnregistrentEtSortentAvecLeCodeZero) {
         const char* commande;
         bool boite;
     } cas[] = {
-        {SIGTERM, "editeur ZYTHUM", false}, {SIGHUP, "editeur ZYTHUM", false},
-        {SIGTERM, "memoire ZYTHUM", false}, {SIGHUP, "memoire ZYTHUM", true},
+        {SIGTERM, "editeur ZYTHUM", false},
+        {SIGHUP, "editeur ZYTHUM", false},
+        {SIGTERM, "memoire ZYTHUM", false},
+        {SIGHUP, "memoire ZYTHUM", true},
         {SIGINT, "memoire ZYTHUM", true},
+        // Ctrl+\ in a terminal: an ordinary stop, not a crash with a core.
+        {SIGQUIT, "memoire ZYTHUM", false},
+        {SIGQUIT, "memoire ZYTHUM", true},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(std::string(c.commande) + ", signal " + std::to_string(c.signal) +
