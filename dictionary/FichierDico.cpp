@@ -38,14 +38,24 @@ bool EstChiffre(char c) { return c >= '0' && c <= '9'; }
 
 FichierDico::Lecture LireOctets(std::string_view octets, Dictionnaire& dico, std::string& reste,
                                 int& ligneFautive, std::string& raison,
-                                FichierDico::FinsDeLigne* fins) {
+                                FichierDico::FinsDeLigne* fins, ContenuFichier::Etat* copie) {
     dico.Vider();
     reste.clear();
     ligneFautive = 0;
     raison.clear();
     if (fins) *fins = FichierDico::FinsDeLigne::CRLF;
-    // A save in place cut short leaves its whole copy of the new content at the end.
-    while (const auto copie = CopieRecuperee(octets)) octets = *copie;
+    // A save in place cut short: its whole copy is the content (followed by any lines added
+    // after it), a partial one is dropped. One level only.
+    const ContenuFichier effectif = ContenuEffectif(octets);
+    if (copie) *copie = effectif.etat;
+    std::string joint;
+    if (effectif.suite.empty()) {
+        octets = effectif.contenu;
+    } else {
+        joint.reserve(effectif.contenu.size() + effectif.suite.size());
+        joint.append(effectif.contenu).append(effectif.suite);
+        octets = joint;
+    }
     if (octets.empty()) {
         raison = "Le dictionnaire est vide : le jeu ne connaît aucun mot.";
         return FichierDico::Lecture::Vide;
@@ -177,8 +187,22 @@ FichierDico::Echec ClasserErreur(int erreur) {
     }
 }
 
+namespace {
+
+// The content a file's bytes stand for, as a read takes it, and its fingerprint.
+std::size_t EmpreinteDe(std::string_view octets) {
+    const ContenuFichier c = ContenuEffectif(octets);
+    if (c.suite.empty()) return std::hash<std::string_view>{}(c.contenu);
+    std::string joint(c.contenu);
+    joint += c.suite;
+    return std::hash<std::string>{}(joint);
+}
+
+}  // namespace
+
 FichierDico::Lecture FichierDico::Lire(Dictionnaire& dico) {
     std::string octets;
+    copie_ = ContenuFichier::Etat::Simple;
     if (!LireFichier(chemin_, octets)) {
         // The game shows its own fixed message for a file it cannot open.
         dico.Vider();
@@ -189,8 +213,8 @@ FichierDico::Lecture FichierDico::Lire(Dictionnaire& dico) {
         empreinte_.reset();
         return Lecture::Ouverture;
     }
-    empreinte_ = EmpreinteSurDisque();
-    return LireOctets(octets, dico, reste_, ligneFautive_, raison_, &fins_);
+    empreinte_ = EmpreinteDe(octets);
+    return LireOctets(octets, dico, reste_, ligneFautive_, raison_, &fins_, &copie_);
 }
 
 bool FichierDico::Ecrire(const Dictionnaire& dico) { return EcrireContenu(Contenu(dico)); }
@@ -199,28 +223,31 @@ bool FichierDico::EcrireContenu(std::string_view contenu) {
     echec_ = Echec::Aucun;
     const Enregistrement r =
         RemplacerFichier(chemin_, contenu, ecrivainTest_ ? ecrivainTest_ : EcrireTout);
+    // A failed save leaves the old content (or says it could not): what the game last read or
+    // wrote stays its reference, so that restored bytes never count as another program's change.
     if (!r.reussi) return Echouer(r.erreur, r.ancienPerdu);
-    empreinte_ = EmpreinteSurDisque();
+    empreinte_ = EmpreinteDe(contenu);
+    copie_ = ContenuFichier::Etat::Simple;
     return true;
 }
 
-std::optional<FichierDico::Empreinte> FichierDico::EmpreinteSurDisque() const {
-    std::error_code ec1, ec2;
-    const auto taille = std::filesystem::file_size(chemin_, ec1);
-    const auto date = std::filesystem::last_write_time(chemin_, ec2);
-    if (ec1 || ec2) return std::nullopt;
-    return Empreinte{taille, date};
-}
-
 bool FichierDico::ModifieAilleurs() const {
-    return empreinte_ && EmpreinteSurDisque() != empreinte_;
+    if (!empreinte_) return false;
+    // By content, not by size and time: an edit that keeps the size and restores the time
+    // (touch -r, cp -p, rsync -t, a coarse clock) is still another program's change.
+    std::string octets;
+    if (!LireFichier(chemin_, octets)) return true;
+    return EmpreinteDe(octets) != *empreinte_;
 }
 
 bool FichierDico::LireContenu(std::string& octets) const {
     if (!LireFichier(chemin_, octets)) return false;
-    std::string_view lu = octets;
-    while (const auto copie = CopieRecuperee(lu)) lu = *copie;
-    if (lu.size() != octets.size()) octets = std::string(lu);
+    const ContenuFichier c = ContenuEffectif(octets);
+    if (c.etat != ContenuFichier::Etat::Simple) {
+        std::string effectif(c.contenu);
+        effectif += c.suite;
+        octets.swap(effectif);
+    }
     return true;
 }
 

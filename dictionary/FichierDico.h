@@ -65,10 +65,13 @@ public:
     // failed; the old file is then left as it was.
     bool Ecrire(const Dictionnaire& dico);
     Echec DernierEchec() const { return echec_; }
-    // Whether the file on disk is no longer the one the last Lire or Ecrire left (its size or
-    // its time of last change differ, or it is gone): another program changed it meanwhile.
-    // False before the first read.
+    // Whether the file on disk no longer holds the content the last Lire or Ecrire left (or is
+    // gone): another program changed it meanwhile. Compared by content; false before the first
+    // read.
     bool ModifieAilleurs() const;
+    // Whether the last read found a save in place cut short (its copy taken or dropped): the
+    // file should be written again clean.
+    ContenuFichier::Etat CopieTrouvee() const { return copie_; }
 
     // The file's bytes as a read takes them: those of the file, or the whole copy a save in
     // place cut short left at its end. False when it cannot be opened or read.
@@ -100,13 +103,6 @@ public:
     const std::filesystem::path& Chemin() const { return chemin_; }
 
 private:
-    struct Empreinte {
-        std::uintmax_t taille;
-        std::filesystem::file_time_type date;
-        bool operator==(const Empreinte&) const = default;
-    };
-    std::optional<Empreinte> EmpreinteSurDisque() const;
-
     bool Echouer(int erreur, bool ancienPerdu = false);
 
     std::filesystem::path chemin_;
@@ -114,7 +110,8 @@ private:
     int ligneFautive_ = 0;
     std::string raison_;
     FinsDeLigne fins_ = FinsDeLigne::CRLF;
-    std::optional<Empreinte> empreinte_;  // the file as the last Lire or Ecrire left it
+    std::optional<std::size_t> empreinte_;  // the content as the last Lire or Ecrire left it
+    ContenuFichier::Etat copie_ = ContenuFichier::Etat::Simple;
     Ecrivain ecrivainTest_;
     Echec echec_ = Echec::Aucun;
 };
@@ -127,9 +124,11 @@ FichierDico::Echec ClasserErreur(int erreur);
 std::string ContenuDico(const Dictionnaire& dico, std::string_view reste);
 
 // Parses bytes as read from the file into the store; shared by the file reader and the fuzzer.
-// *fins, when given, tells which line ends the bytes had.
+// *fins, when given, tells which line ends the bytes had; *copie whether they held a save in
+// place cut short.
 FichierDico::Lecture LireOctets(std::string_view octets, Dictionnaire& dico, std::string& reste,
                                 int& ligneFautive, std::string& raison,
-                                FichierDico::FinsDeLigne* fins = nullptr);
+                                FichierDico::FinsDeLigne* fins = nullptr,
+                                ContenuFichier::Etat* copie = nullptr);
 
 }  // namespace lexoba

@@ -21,7 +21,7 @@ Dictionnaire& GardeDico::Dico() const {
     return *dico_;
 }
 
-bool GardeDico::EnAttente() const { return Dico().Version() != versionEcrite_; }
+bool GardeDico::EnAttente() const { return reecrire_ || Dico().Version() != versionEcrite_; }
 
 bool GardeDico::LectDico() {
     ecran_.Curseur(true);
@@ -64,6 +64,16 @@ bool GardeDico::LectDico() {
                  "DICO-PRECEDENT.TXT, sauf si ce fichier contient déjà des mots.");
             break;
     }
+    // A save in place cut short: the file is written again clean at once, so that no later
+    // event hides the content just read; if that fails, at the next save.
+    if (fichier_.CopieTrouvee() == ContenuFichier::Etat::CopiePartielle)
+        ecran_.Message(
+            "Le dernier enregistrement du dictionnaire a été interrompu avant d'être complet "
+            "(arrêt "
+            "brutal ou disque plein) : le dictionnaire est lu tel qu'il était avant cet "
+            "enregistrement, et le fichier est remis au propre.");
+    if (fichier_.CopieTrouvee() != ContenuFichier::Etat::Simple && sansEnregistrement_.empty())
+        reecrire_ = !fichier_.Ecrire(Dico());
     if (!annonceSansEnregistrement_.empty()) ecran_.Message(annonceSansEnregistrement_);
     // The hourglass cursor stays until start-up has set the level.
     return true;
@@ -73,7 +83,10 @@ bool GardeDico::EcritDico() {
     ecran_.Curseur(true);
     const unsigned long version = Dico().Version();
     const bool ok = fichier_.Ecrire(Dico());
-    if (ok) versionEcrite_ = version;
+    if (ok) {
+        versionEcrite_ = version;
+        reecrire_ = false;
+    }
     ecran_.Curseur(false);
     return ok;
 }
@@ -150,6 +163,7 @@ std::string GardeDico::EnregistrerAvantArret() {
             const unsigned long version = Dico().Version();
             if (fichier_.Ecrire(Dico())) {
                 versionEcrite_ = version;
+                reecrire_ = false;
                 return {};
             }
         }

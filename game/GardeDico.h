@@ -73,7 +73,8 @@ private:
     bool EcraserAutorise(bool pourQuitter);
 
     unsigned long versionEcrite_ = 0;  // the store's Version() as the file holds it
-    std::string sansEnregistrement_;   // why saving is off; empty while it is on
+    bool reecrire_ = false;  // the file holds a save cut short that could not be written clean
+    std::string sansEnregistrement_;  // why saving is off; empty while it is on
     std::string annonceSansEnregistrement_;
 };
 

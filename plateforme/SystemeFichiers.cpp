@@ -1,5 +1,6 @@
 #include "plateforme/SystemeFichiers.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -31,7 +32,101 @@ std::uint64_t Somme(std::string_view octets) {
     return h;
 }
 
+// The start of the in-place save's copy (see CopieEnPlace).
+constexpr std::string_view DebutCopie =
+    "\x1A"
+    "LEXOBA98-DEBUT-COPIE:";
+constexpr std::size_t ChiffresDecalage = 12;
+
+std::string SommeHex(std::string_view octets) {
+    char somme[17];
+    std::snprintf(somme, sizeof somme, "%016llx", static_cast<unsigned long long>(Somme(octets)));
+    return somme;
+}
+
+// Reads a decimal number of 1 to 12 digits ended by `fin`, and goes past `fin`.
+bool LireNombre(std::string_view& s, char fin, std::size_t& n) {
+    const std::size_t p = s.find(fin);
+    if (p == std::string_view::npos || p == 0 || p > ChiffresDecalage) return false;
+    n = 0;
+    for (const char c : s.substr(0, p)) {
+        if (!EstChiffre(c)) return false;
+        n = n * 10 + static_cast<std::size_t>(c - '0');
+    }
+    s.remove_prefix(p + 1);
+    return true;
+}
+
 }  // namespace
+
+std::string CopieEnPlace(std::size_t ancien, std::string_view contenu) {
+    const std::string somme = SommeHex(contenu);
+    const std::string longueur = std::to_string(contenu.size());
+    // The header's length does not depend on the offset, written with a fixed number of digits.
+    const std::size_t entete =
+        DebutCopie.size() + ChiffresDecalage + 1 + longueur.size() + 1 + somme.size() + 1;
+    const std::size_t debutCopie = std::max(ancien + entete, contenu.size());
+    std::string decalage = std::to_string(debutCopie - ancien - entete);
+    decalage.insert(0, ChiffresDecalage - decalage.size(), '0');
+    std::string copie = std::string(DebutCopie) + decalage + ":" + longueur + ":" + somme + "\x1A";
+    copie.append(debutCopie - ancien - entete, CtrlZ);
+    copie += contenu;
+    copie += QueueDeCopie(contenu);
+    return copie;
+}
+
+ContenuFichier ContenuEffectif(std::string_view octets) {
+    using Etat = ContenuFichier::Etat;
+    // Cut after its copy was whole (while the new content was written at the start, or before
+    // the file was cut to it): the copy ends the file.
+    if (const auto copie = CopieRecuperee(octets)) return {Etat::CopieReprise, *copie, {}};
+    std::size_t debut = octets.rfind(DebutCopie);
+    if (debut != std::string_view::npos) {
+        std::string_view s = octets.substr(debut + DebutCopie.size());
+        std::size_t decalage = 0, taille = 0;
+        if (LireNombre(s, ':', decalage) && LireNombre(s, ':', taille) && s.size() > 16 &&
+            s[16] == CtrlZ) {
+            const std::string_view somme = s.substr(0, 16);
+            s.remove_prefix(17);
+            if (decalage <= s.size() && taille <= s.size() - decalage) {
+                // A whole copy followed by more bytes: lines added by hand after it.
+                const std::string_view copie = s.substr(decalage, taille);
+                const std::string_view apres = s.substr(decalage + taille);
+                const std::string queue = QueueDeCopie(copie);
+                if (apres.substr(0, queue.size()) == queue &&
+                    queue.substr(queue.size() - 17, 16) == somme)
+                    return {Etat::CopieReprise, copie, apres.substr(queue.size())};
+            }
+        }
+    } else {
+        // Cut inside the header's tag (two bytes at least: a lone Ctrl-Z at the end may be an
+        // old editor's end of file).
+        for (std::size_t l = std::min(DebutCopie.size() - 1, octets.size()); l >= 2; --l)
+            if (octets.substr(octets.size() - l) == DebutCopie.substr(0, l)) {
+                debut = octets.size() - l;
+                break;
+            }
+    }
+    if (debut == std::string_view::npos) return {Etat::Simple, octets, {}};
+    return {Etat::CopiePartielle, octets.substr(0, debut), {}};
+}
+
+Nettoyage NettoyageAvantCopie(std::string_view octets) {
+    const ContenuFichier c = ContenuEffectif(octets);
+    switch (c.etat) {
+        case ContenuFichier::Etat::Simple:
+            return {};
+        case ContenuFichier::Etat::CopiePartielle:
+            return {true, {}, c.contenu.size()};
+        case ContenuFichier::Etat::CopieReprise:
+            // Finishing the cut save: its copy lies past where it is written at the start.
+            if (c.suite.empty() &&
+                static_cast<std::size_t>(c.contenu.data() - octets.data()) >= c.contenu.size())
+                return {true, c.contenu, c.contenu.size()};
+            return {};
+    }
+    return {};
+}
 
 std::string QueueDeCopie(std::string_view contenu) {
     char somme[17];

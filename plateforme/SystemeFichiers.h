@@ -53,6 +53,39 @@ std::string QueueDeCopie(std::string_view contenu);
 // with a trailer that matches the bytes before it); nullopt for any other file.
 std::optional<std::string_view> CopieRecuperee(std::string_view octets);
 
+// What a save in place appends after the `ancien` bytes of the old content: a header that marks
+// the game's copy from its first byte (Ctrl-Z, a tag, where the copy starts, its length and its
+// sum), Ctrl-Z bytes up to where the new content will end once written at the start, the new
+// content, and its trailer (QueueDeCopie).
+std::string CopieEnPlace(std::size_t ancien, std::string_view contenu);
+
+// What a file's bytes hold, the save in place's copy taken into account. One level only, and
+// linear in the size, whatever the bytes.
+struct ContenuFichier {
+    enum class Etat {
+        Simple,          // no copy: the bytes as they are
+        CopieReprise,    // a save cut once its copy was whole: the copy is the content
+        CopiePartielle,  // a save cut while writing its copy: the old content before it
+    };
+    Etat etat = Etat::Simple;
+    std::string_view contenu;
+    // After a whole copy, the bytes found after its trailer (lines added by hand since): they
+    // follow the copy.
+    std::string_view suite;
+};
+ContenuFichier ContenuEffectif(std::string_view octets);
+
+// What a save in place does first to a file that holds a copy, so that its own copy never
+// hides an earlier one: writes the earlier whole copy at the start (`debut`, when not empty)
+// and cuts the file to `longueur`; nothing when `utile` is false. Each step leaves a file that
+// reads the same.
+struct Nettoyage {
+    bool utile = false;
+    std::string_view debut;
+    std::size_t longueur = 0;
+};
+Nettoyage NettoyageAvantCopie(std::string_view octets);
+
 // A save's new file is named beside the file: the file's name, this suffix, then
 // LongueurAleatoire random characters.
 inline constexpr std::string_view SuffixeTemporaire = ".nouveau-";

@@ -143,9 +143,10 @@ bool Couper(HANDLE h, std::size_t longueur) {
 
 // Rewrites the file in place, for a folder that takes no new file. The file never holds less
 // than one whole dictionary, whenever the program dies: the new content is first added as a
-// copy after the old one, behind Ctrl-Z bytes (so the old content still reads as it was) and
-// followed by its trailer (QueueDeCopie); then it is written at the start, and the file is cut
-// to its length. A read of a file cut short in the middle takes the copy (CopieRecuperee).
+// copy after the old one (CopieEnPlace: its header marks it from its first byte, and the old
+// content still reads as it was); then it is written at the start, and the file is cut to its
+// length. A read takes the copy once it is whole, and drops it while it is not
+// (ContenuEffectif).
 // Puts the old bytes back when a step fails.
 Enregistrement EcrireEnPlace(const std::filesystem::path& chemin, std::string_view contenu,
                              const Ecrivain& ecrire) {
@@ -154,14 +155,28 @@ Enregistrement EcrireEnPlace(const std::filesystem::path& chemin, std::string_vi
     if (!f.Ouvert()) return Echoue(DerniereErreur());
     std::string ancien;
     if (!LireTout(f.get(), ancien)) return Echoue(errno);
+    int erreur = 0;
+    // A copy left by an earlier save cut short is dealt with first (the whole one written at
+    // the start, a partial one cut off), so that this save's copy never hides it.
+    const Nettoyage nettoyage = NettoyageAvantCopie(ancien);
+    if (nettoyage.utile) {
+        bool ok = nettoyage.debut.empty() ||
+                  (EtapeSysteme(AllerA(f.get(), 0), erreur) &&
+                   Etape(EcrireOctets(ecrire, f.get(), nettoyage.debut), erreur) &&
+                   EtapeSysteme(::FlushFileBuffers(f.get()) != 0, erreur));
+        ok = ok && EtapeSysteme(Couper(f.get(), nettoyage.longueur), erreur);
+        ok = ok && EtapeSysteme(::FlushFileBuffers(f.get()) != 0, erreur);
+        if (!ok) return Echoue(erreur);
+        std::string propre(nettoyage.debut.empty()
+                               ? std::string_view(ancien).substr(0, nettoyage.longueur)
+                               : nettoyage.debut);
+        ancien.swap(propre);
+    }
     const std::size_t a = ancien.size();
     const std::size_t n = contenu.size();
 
     // The copy starts past the old content and past where the new one will be written.
-    std::string copie(std::max(a + 1, n) - a, '\x1A');
-    copie += contenu;
-    copie += QueueDeCopie(contenu);
-    int erreur = 0;
+    const std::string copie = CopieEnPlace(a, contenu);
     bool ok = EtapeSysteme(AllerA(f.get(), a), erreur);
     ok = ok && Etape(EcrireOctets(ecrire, f.get(), copie), erreur);
     ok = ok && EtapeSysteme(::FlushFileBuffers(f.get()) != 0, erreur);

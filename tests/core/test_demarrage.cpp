@@ -318,6 +318,31 @@ TEST(GardeDico, FichierVideOuCtrlZAuDemarrage) {
     }
 }
 
+// A file that a save in place cut short: the start reads the content of one whole save, says
+// when a partial copy was dropped, and writes the file again clean at once.
+TEST(GardeDico, EnregistrementSurPlaceInterrompuRemisAuPropre) {
+    const std::string ancien = "UN;1\r\nDEUX;2\r\n";
+    const std::string nouveau = "UN;1\r\nDEUX;2\r\nZYTHUM;3\r\n";
+    const std::string copie = CopieEnPlace(ancien.size(), nouveau);
+    const struct {
+        std::string octets, propre;
+        std::size_t messages;
+    } cas[] = {
+        {ancien + copie.substr(0, copie.size() / 2), ancien, 1},
+        {ancien + copie, nouveau, 0},
+    };
+    for (const auto& c : cas) {
+        Dossier d;
+        d.Ecrire(c.octets);
+        JeuEssai j(Graine{1}, d.Dico());
+        auto& [ecran, hasard, partie] = j;
+        ASSERT_TRUE(partie.Demarrage());
+        EXPECT_EQ(ecran.Messages().size(), c.messages);
+        EXPECT_EQ(d.Lire(), c.propre);
+        EXPECT_FALSE(partie.Garde().EnAttente());
+    }
+}
+
 // Without the player folder's lock another copy may be writing the same file: nothing is written,
 // the player is told at start and at quit, and an end without questions says it for the error
 // output.

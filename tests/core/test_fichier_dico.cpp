@@ -420,6 +420,67 @@ TEST(FichierDicoLecture, CopieDUnEnregistrementInterrompu) {
     EXPECT_EQ(reste, abimee);
 }
 
+// A save in place cut at any byte of its copy: until the copy is whole the read gives the old
+// words and says a partial copy was dropped; once it is whole, the new words. Then, while the
+// new content is written at the start, still the new words. Lines added by hand after a whole
+// copy follow it.
+TEST(FichierDicoLecture, CopieEnPlaceCoupeeAChaqueOctet) {
+    const std::string ancien = "VIEUX;1\r\nAUTRE;1\r\n";
+    const std::string nouveau = "UN;1\r\nDEUX;2\r\nZYTHUM;3\r\n";
+    const Entrees vieux{{"VIEUX", 1}, {"AUTRE", 1}};
+    const Entrees neufs{{"UN", 1}, {"DEUX", 2}, {"ZYTHUM", 3}};
+    using Etat = ContenuFichier::Etat;
+    const std::string copie = CopieEnPlace(ancien.size(), nouveau);
+    EXPECT_EQ(copie[0], '\x1A');
+    Dictionnaire d;
+    std::string reste, raison;
+    int ligne = 0;
+    for (std::size_t k = 0; k <= copie.size(); ++k) {
+        SCOPED_TRACE(k);
+        Etat etat{};
+        const L r =
+            LireOctets(ancien + copie.substr(0, k), d, reste, ligne, raison, nullptr, &etat);
+        if (k == copie.size()) {
+            EXPECT_EQ(etat, Etat::CopieReprise);
+            EXPECT_EQ(EntreesDe(d), neufs);
+        } else {
+            EXPECT_EQ(etat, k < 2 ? Etat::Simple : Etat::CopiePartielle);
+            EXPECT_EQ(EntreesDe(d), vieux);
+            // Nothing of the copy is kept to be written back: the file comes back clean.
+            EXPECT_EQ(ContenuDico(d, reste), k == 1 ? ancien + "\x1A" : ancien);
+            EXPECT_EQ(r, k == 1 ? L::FinDeFichier : L::Ok);
+        }
+    }
+    // The new content written at the start, part by part, then the file cut to it.
+    std::string fichier = ancien + copie;
+    for (std::size_t j = 0; j <= nouveau.size(); ++j) {
+        std::string f = fichier;
+        f.replace(0, j, nouveau.substr(0, j));
+        LireOctets(f, d, reste, ligne, raison);
+        EXPECT_EQ(EntreesDe(d), neufs) << j;
+    }
+    // A line added by hand after a whole copy follows the copy's words.
+    LireOctets(fichier + "ZED;1\r\n", d, reste, ligne, raison);
+    Entrees avecZed = neufs;
+    avecZed.emplace_back("ZED", 1);
+    EXPECT_EQ(EntreesDe(d), avecZed);
+}
+
+// Copies nested inside copies (crafted bytes): one level is read, in one pass.
+TEST(FichierDicoLecture, CopiesImbriqueesLuesSurUnSeulNiveau) {
+    std::string contenu = "UN;1\r\n";
+    for (int i = 0; i < 12; ++i) contenu = "A;1\r\n" + CopieEnPlace(5, contenu);
+    Dictionnaire d;
+    std::string reste, raison;
+    int ligne = 0;
+    ContenuFichier::Etat etat{};
+    LireOctets("VIEUX;1\r\n" + CopieEnPlace(9, contenu), d, reste, ligne, raison, nullptr, &etat);
+    EXPECT_EQ(etat, ContenuFichier::Etat::CopieReprise);
+    // The copy's own first line, then its Ctrl-Z part kept aside unread.
+    EXPECT_EQ(EntreesDe(d), (Entrees{{"A", 1}}));
+    EXPECT_EQ(reste.substr(0, 1), "\x1A");
+}
+
 // ---------------------------------------------------------------------------------------------
 // Writing
 
@@ -683,6 +744,22 @@ TEST_F(FichierDicoTest, RaisonDUnEchecSelonLErreur) {
     f.RemplacerEcrivain(nullptr);
     EXPECT_TRUE(f.Ecrire(d));
     EXPECT_EQ(f.DernierEchec(), FichierDico::Echec::Aucun);
+}
+
+// Another program's change is seen by its content: one that keeps the size and puts the time
+// back (touch -r, cp -p, rsync -t) included; the game's own save is not one.
+TEST_F(FichierDicoTest, ModificationDeMemeTailleEtMemeDateVue) {
+    Poser(chemin_, "MAISON;1\r\n");
+    FichierDico f(chemin_);
+    Dictionnaire d;
+    ASSERT_EQ(f.Lire(d), L::Ok);
+    EXPECT_FALSE(f.ModifieAilleurs());
+    const auto date = fs::last_write_time(chemin_);
+    Poser(chemin_, "MAISOM;1\r\n");
+    fs::last_write_time(chemin_, date);
+    EXPECT_TRUE(f.ModifieAilleurs());
+    ASSERT_TRUE(f.Ecrire(d));
+    EXPECT_FALSE(f.ModifieAilleurs());
 }
 
 // A file made read-only is the player's protection: the save fails and leaves it byte for

@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -262,6 +263,82 @@ TEST_F(FichierDicoTest, ReecritureSurPlaceTueeAToutMomentNePerdRien) {
             }
         }
     }
+}
+
+// Saves in place killed again and again at random points of their writes: every read gives the
+// words of one whole save, the file never grows with the cuts, a word recovered from a whole
+// copy is never lost to a later cut, and a save that fails and puts the old bytes back leaves
+// the file as the game knows it.
+TEST_F(FichierDicoTest, ReecrituresSurPlaceTueesEnChaine) {
+    using Entrees = std::vector<std::pair<std::string, int>>;
+    const auto EntreesDe = [](const Dictionnaire& d) {
+        Entrees e;
+        for (int i = 1; i <= d.NbMotsDico(); ++i) e.emplace_back(d.MotsDico(i), d.NiveauxDico(i));
+        return e;
+    };
+    std::string base;
+    for (int i = 1; i <= 300; ++i)
+        base += "M" + std::to_string(i) + ";" + std::to_string(i % 10) + "\r\n";
+    Poser(chemin_, base);
+    fs::permissions(chemin_, PourTous);
+    std::mt19937 alea(37);
+    std::vector<Entrees> sauves;  // what each save wrote, in order
+    {
+        Dictionnaire d;
+        FichierDico f(chemin_);
+        f.Lire(d);
+        sauves.push_back(EntreesDe(d));
+    }
+    for (int tour = 0; tour < 40; ++tour) {
+        SCOPED_TRACE(tour);
+        Dictionnaire d;
+        FichierDico f(chemin_);
+        f.Lire(d);
+        const Entrees lues = EntreesDe(d);
+        // The last whole save, or the one before it when the last was cut before its copy was
+        // whole.
+        ASSERT_TRUE(lues == sauves.back() ||
+                    (sauves.size() > 1 && lues == sauves[sauves.size() - 2]));
+        if (lues != sauves.back()) sauves.pop_back();
+        ASSERT_LT(fs::file_size(chemin_), 3 * f.Contenu(d).size() + 200);
+        d.AjoutMot("MOT" + std::to_string(tour), 2);
+        sauves.push_back(EntreesDe(d));
+        const int appel = std::uniform_int_distribution<int>(1, 3)(alea);
+        const double part = std::uniform_real_distribution<double>(0, 1)(alea);
+        int appels = 0;
+        f.RemplacerEcrivain([&](int fd, std::string_view octets) {
+            if (++appels < appel) return EcrireTout(fd, octets);
+            EcrireTout(fd, octets.substr(0, static_cast<std::size_t>(
+                                                part * static_cast<double>(octets.size()))));
+            ::_exit(0);
+        });
+        fs::permissions(dossier_, DossierFerme);
+        const auto code = CommeUnJoueur([&] { return Enregistrer(f, d); });
+        fs::permissions(dossier_, fs::perms::owner_all);
+        if (!code) GTEST_SKIP() << "impossible de prendre l'identite de nobody";
+    }
+    // A save that goes through leaves the file clean: its content, byte for byte.
+    Dictionnaire d;
+    FichierDico f(chemin_);
+    f.Lire(d);
+    fs::permissions(dossier_, DossierFerme);
+    const auto code = CommeUnJoueur([&] { return Enregistrer(f, d); });
+    fs::permissions(dossier_, fs::perms::owner_all);
+    ASSERT_EQ(code, 0);
+    EXPECT_TRUE(Octets(chemin_) == f.Contenu(d));
+
+    // A save in place that fails part-way puts the old bytes back; the game does not take its
+    // own restore for another program's change.
+    d.AjoutMot("ZYTHUM", 3);
+    f.RemplacerEcrivain([](int fd, std::string_view octets) {
+        EcrireTout(fd, octets.substr(0, octets.size() / 2));
+        errno = ENOSPC;
+        return false;
+    });
+    fs::permissions(dossier_, DossierFerme);
+    EXPECT_EQ(CommeUnJoueur([&] { return Enregistrer(f, d) * 2 + f.ModifieAilleurs(); }),
+              CodePlein * 2);
+    fs::permissions(dossier_, fs::perms::owner_all);
 }
 
 // A DICO.TXT that is a symbolic link stays one: the save writes its target, and the new file of
