@@ -193,7 +193,9 @@ TEST(Bilan, LeCoupDifficileEtSonScoreSurLesMemesLettres) {
 // the player whose turn it was, and a new game clears it.
 TEST(Bilan, UnePartiePublieLeBilanDeChaqueTour) {
     JeuEssai j("EAUSRNIOLTBCDPE");
-    auto& [ecran, hasard, partie] = j;
+    // Named one by one: the browser build's clang 14 cannot capture structured bindings.
+    auto& ecran = j.ecran;
+    auto& partie = j.partie;
     partie.BtSonClick();
     Remplir(
         partie.Dico(),

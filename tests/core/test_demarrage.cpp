@@ -98,7 +98,9 @@ TEST(Demarrage, EnregistrementImpossibleLaisseLeChoixAuJoueur) {
     const std::string ancien = "MAISON;2\r\n";
     d.Ecrire(ancien);
     JeuEssai j(Graine{1}, d.Dico());
-    auto& [ecran, hasard, partie] = j;
+    // Named one by one: the browser build's clang 14 cannot capture structured bindings.
+    auto& ecran = j.ecran;
+    auto& partie = j.partie;
     ASSERT_TRUE(partie.Demarrage());
     partie.Dico().AjoutMot("ZOO", 2);
     // A file made read-only is protected, for root too.

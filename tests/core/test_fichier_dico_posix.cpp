@@ -5,7 +5,6 @@
 #include <grp.h>
 #include <gtest/gtest.h>
 #include <pwd.h>
-#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -103,7 +102,7 @@ TEST_F(FichierDicoTest, SystemeDeFichiersEnLectureSeule) {
     if (!disque.monte()) GTEST_SKIP() << "montage d'un tmpfs impossible ici";
     const fs::path chemin = point / "DICO.TXT";
     Poser(chemin, "ANCIEN;1\r\n");
-    ASSERT_EQ(::mount("tmpfs", point.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, "size=64k"), 0);
+    ASSERT_TRUE(disque.ProtegerEnEcriture("size=64k"));
 
     Dictionnaire d;
     d.AjoutMot("NOUVEAU", 1);

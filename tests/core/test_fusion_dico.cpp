@@ -431,6 +431,9 @@ TEST_F(DossierJoueur, Nettoyage) {
     for (const auto& n : gardes) Poser(j_ / n, "X;1\r\n");
     for (const auto& n : restes) fs::last_write_time(j_ / n, autrefois);
     for (const auto& n : gardes) fs::last_write_time(j_ / n, autrefois);
+    // Emscripten 3.1.6 under node dates the file in the year 2446 instead.
+    if (fs::last_write_time(j_ / "DICO.TXT") > autrefois + std::chrono::minutes(1))
+        GTEST_SKIP() << "ce système ne sait pas dater un fichier dans le passé";
     Poser(j_ / ".DICO.9.fusion", "");  // newer than the start: another run's
     NettoyerDossierJoueur(j_, autrefois + std::chrono::minutes(1));
     EXPECT_EQ(NomsDans(j_), (std::vector<std::string>{".DICO.7.autre", ".DICO.9.fusion",

@@ -460,7 +460,9 @@ TEST(OrdyEquivalence, CoupEntierDansLaPartie) {
         for (unsigned graine : {3u, 14u, 15u, 92u}) {
             SCOPED_TRACE(std::string(niv.nom) + " " + std::to_string(graine));
             JeuEssai j(Graine{graine}, std::string(LEXOBA_DATA_DIR) + "/DICO.TXT");
-            auto& [ecran, hasard, partie] = j;
+            // Named one by one: the browser build's clang 14 cannot capture structured bindings.
+            auto& ecran = j.ecran;
+            auto& partie = j.partie;
             ecran.choix = {true, "ALICE", "ORDY", 50, false};
             ASSERT_TRUE(partie.Demarrage());
             partie.BtSonClick();

@@ -48,7 +48,9 @@ const Action Actions[] = {
 // does not enable is tried, and must leave the game, the screen and the turn as they were.
 TEST(Phase, UneActionHorsDeSaPhaseNeChangeRien) {
     JeuEssai j("EAUSRNIOLTBCDPE");
-    auto& [ecran, hasard, partie] = j;
+    // Named one by one: the browser build's clang 14 cannot capture structured bindings.
+    auto& ecran = j.ecran;
+    auto& partie = j.partie;
     j.AjouterMots({"SALE"});
     ecran.choix = {true, "ALICE", "ORDY", 20, false};
     partie.ReglerCadenceOrdy(1, 0us);
