@@ -226,6 +226,8 @@ bool FichierDico::EcrireContenu(std::string_view contenu) {
     // A failed save leaves the old content (or says it could not): what the game last read or
     // wrote stays its reference, so that restored bytes never count as another program's change.
     if (!r.reussi) return Echouer(r.erreur, r.ancienPerdu);
+    // Said saved only once the platform keeps it (the browser's storage written).
+    if (const int erreur = Persister(); erreur != 0) return Echouer(erreur, false);
     empreinte_ = EmpreinteDe(contenu);
     copie_ = ContenuFichier::Etat::Simple;
     return true;

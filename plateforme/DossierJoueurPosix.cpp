@@ -11,4 +11,6 @@ std::filesystem::path CheminDicoDefaut(const char*) {
     return {};
 }
 
+std::string StockageRefuse() { return {}; }
+
 }  // namespace lexoba::ui

@@ -18,4 +18,6 @@ std::filesystem::path CheminDicoDefaut(const char* nom) {
     return std::filesystem::path(QCoreApplication::applicationDirPath().toStdWString()) / nom;
 }
 
+std::string StockageRefuse() { return {}; }
+
 }  // namespace lexoba::ui

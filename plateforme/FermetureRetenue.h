@@ -11,7 +11,8 @@ namespace lexoba::ui {
 // modal box or dialog blocks. On X11 (FermetureRetenueX11.cpp) and Windows
 // (FermetureRetenueWindows.cpp) this filter sees the request first: for the main window while a
 // modal window is open, it hands it to `retenir`, which honours it once the modal window has
-// closed. Elsewhere (other platforms, no modal window) it lets the request through to Qt.
+// closed. Elsewhere (the browser's FermetureRetenueWeb.cpp, no modal window) it lets the
+// request through to Qt.
 class FermetureRetenue : public QAbstractNativeEventFilter {
 public:
     FermetureRetenue(QWidget* principale, std::function<void()> retenir);

@@ -6,6 +6,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
+#include <QLocalServer>
 #include <QLocalSocket>
 #include <QStandardPaths>
 #include <QSysInfo>
@@ -110,14 +111,15 @@ bool PartieUnique::DemanderPremierPlan(const QString& nomServeur) {
 void PartieUnique::Ecouter() {
     const QString nom = NomServeur(dossier_);
     if (nom.isEmpty()) return;
-    serveur_.setSocketOptions(QLocalServer::UserAccessOption);
+    serveur_ = new QLocalServer(this);
+    serveur_->setSocketOptions(QLocalServer::UserAccessOption);
     // A socket left by a game that was killed: the lock is ours, so no game uses it.
-    if (!serveur_.listen(nom)) {
+    if (!serveur_->listen(nom)) {
         QLocalServer::removeServer(nom);
-        serveur_.listen(nom);
+        serveur_->listen(nom);
     }
-    connect(&serveur_, &QLocalServer::newConnection, this, [this] {
-        while (QLocalSocket* s = serveur_.nextPendingConnection()) {
+    connect(serveur_, &QLocalServer::newConnection, this, [this] {
+        while (QLocalSocket* s = serveur_->nextPendingConnection()) {
             connect(s, &QLocalSocket::disconnected, s, &QObject::deleteLater);
             if (!PairDuMemeUtilisateur(s->socketDescriptor())) {
                 s->abort();

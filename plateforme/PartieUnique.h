@@ -1,9 +1,10 @@
 #pragma once
 
-#include <QLocalServer>
 #include <QLockFile>
 #include <QObject>
 #include <QString>
+
+class QLocalServer;
 
 namespace lexoba::ui {
 
@@ -17,6 +18,8 @@ inline constexpr const char* NomVerrou = ".lexoba98.verrou";
 // directory where no other user can create it. A second copy does not play: it asks the running
 // game, through that socket, to bring its window to the front, and ends. Each side talks only
 // to a process of the same user.
+// In the browser (PartieUniqueWeb.cpp) the page holds the game's Web Lock before it starts the
+// program, and a second tab never starts it.
 class PartieUnique : public QObject {
     Q_OBJECT
 public:
@@ -52,7 +55,7 @@ private:
 
     QString dossier_;
     QLockFile verrou_;
-    QLocalServer serveur_;
+    QLocalServer* serveur_ = nullptr;  // made when listening (not in the browser)
     QString raison_;
 };
 

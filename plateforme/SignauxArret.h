@@ -15,6 +15,7 @@ namespace lexoba::ui {
 // WM_QUERYENDSESSION) and a console's Ctrl+C, Ctrl+Break or closing; the console's handler runs
 // on a thread of its own and waits there until `arret` has run, since the system ends the
 // process when it returns.
+// In the browser (SignauxArretWeb.cpp): none; a closed tab ends the page at once.
 // One object at a time; its end restores the default handlers, or on POSIX ignores these
 // signals from then on once one of them was received.
 class SignauxArret : public QObject {

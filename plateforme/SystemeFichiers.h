@@ -11,7 +11,8 @@ namespace lexoba {
 
 // What the dictionary file asks of the system: reading a whole file, replacing it without ever
 // leaving it half written, and cleaning up after a save that was cut short. One implementation
-// per platform, chosen by the build: SystemeFichiersPosix.cpp, SystemeFichiersWindows.cpp.
+// per platform, chosen by the build: SystemeFichiersPosix.cpp (also the browser's, on
+// Emscripten's file system), SystemeFichiersWindows.cpp.
 // Errors are told as errno values on both, so that the file code classifies them once.
 
 // An open file as the system gives it: a descriptor on POSIX, a HANDLE on Windows.
@@ -45,6 +46,12 @@ struct Enregistrement {
 // fails part-way. A failure leaves the old file as it was.
 Enregistrement RemplacerFichier(const std::filesystem::path& chemin, std::string_view contenu,
                                 const Ecrivain& ecrire);
+
+// Makes the files written so far outlast the program where the platform keeps them in memory
+// first: in the browser, the player's folder is written to IndexedDB, and this returns once the
+// browser has it. 0, or an errno value (ENOSPC when the storage is full). Nothing to do on the
+// desktop: PersistanceDisque.cpp, PersistanceWeb.cpp.
+int Persister();
 
 // The trailer that a save in place writes after its copy of the new content: Ctrl-Z, a tag,
 // the copy's length and its FNV-1a sum, Ctrl-Z. Shared by every platform, in SystemeFichiers.cpp.

@@ -14,6 +14,7 @@
 
 #include "dictionary/FusionDico.h"
 #include "plateforme/DossierJoueur.h"
+#include "plateforme/Page.h"
 #include "plateforme/PartieUnique.h"
 #include "plateforme/SignauxArret.h"
 #include "ui/apparence/Apparence.h"
@@ -46,6 +47,7 @@ int LancerLexoba(int& argc, char** argv,
     std::signal(SIGPIPE, SIG_IGN);
 #endif
     QApplication app(argc, argv);
+    PreparerPage(app);
     // No display name: Qt would append it to every window title, and the titles are the
     // dialogs' own captions.
     QApplication::setApplicationName(QStringLiteral("LEXOBA98"));
@@ -102,6 +104,15 @@ int LancerLexoba(int& argc, char** argv,
                 "supprimés seront perdus en quittant.\rDossier : " +
                 QDir::toNativeSeparators(QDir::currentPath()).toStdString(),
             "Le dictionnaire n'a pas été enregistré : " + pourquoi +
+                ".\rLes mots ajoutés ou supprimés pendant cette partie sont perdus.");
+    }
+    // The browser may refuse its storage to the page: play on without saving, as on a
+    // protected folder, and say so.
+    if (const std::string refus = StockageRefuse(); !refus.empty()) {
+        principale.Jeu().Garde().SansEnregistrement(
+            "Le dictionnaire ne sera pas enregistré pendant cette partie : " + refus +
+                ".\rLes mots ajoutés ou supprimés seront perdus en fermant la page.",
+            "Le dictionnaire n'a pas été enregistré : " + refus +
                 ".\rLes mots ajoutés ou supprimés pendant cette partie sont perdus.");
     }
     // Registered once per process; it does nothing once no game runs.

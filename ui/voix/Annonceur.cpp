@@ -3,6 +3,8 @@
 #include <QAccessible>
 #include <utility>
 
+#include "plateforme/Page.h"
+
 namespace lexoba::ui {
 
 namespace {
@@ -56,6 +58,8 @@ void Annonceur::Annoncer(const QString& texte) {
 void Annonceur::Dire() {
     derniere_ = (derniere_ + 1) % voix_.size();
     const QString texte = std::exchange(enAttente_, QString());
+    // In the browser, the page's live region says it too.
+    AnnoncerDansLaPage(texte);
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     voix_[derniere_]->Dire(texte, false);
     QAccessibleAnnouncementEvent annonce(this, texte);

@@ -1,12 +1,10 @@
 #include "ui/voix/Son.h"
 
-#include <QAudioDevice>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QFile>
-#include <QMediaDevices>
-#include <QSoundEffect>
 #include <QTimer>
-#include <QUrl>
 #include <QtEndian>
 
 namespace lexoba::ui {
@@ -23,10 +21,10 @@ quint16 Lire16(const char* p) { return qFromLittleEndian<quint16>(p); }
 
 Son::Son(QObject* parent)
     : QObject(parent),
-      effet_(new QSoundEffect(this)),
-      sortieAudio_([] { return !QMediaDevices::audioOutputs().isEmpty(); }) {}
+      sortie_(CreerSortieSon(this)),
+      sortieAudio_([this] { return sortie_->Presente(); }) {}
 
-Son::~Son() { effet_->stop(); }
+Son::~Son() { sortie_->Arreter(); }
 
 void Son::DefinirSortieAudio(std::function<bool()> presente) { sortieAudio_ = std::move(presente); }
 
@@ -82,22 +80,23 @@ void Son::JouerSon(const QString& nom, bool asynchrone) {
     const int duree = DureeEnCache(nom);
     if (duree == 0 || !sortieAudio_()) return;
 
-    effet_->stop();
-    effet_->setSource(QUrl(QStringLiteral("qrc:/sons/%1.wav").arg(nom)));
-    effet_->play();
-    if (asynchrone || effet_->status() == QSoundEffect::Error) return;
+    QFile fichier(QStringLiteral(":/sons/%1.wav").arg(nom));
+    if (!fichier.open(QIODevice::ReadOnly)) return;
+    if (!sortie_->Jouer(nom, fichier.readAll()) || asynchrone) return;
 
     // The player's own end signal comes late or never on some systems: wait for the sound's
     // length instead. Timers and repaints go on meanwhile; clicks and keys wait until after.
-    QEventLoop attente;
-    QTimer fin;
-    fin.setSingleShot(true);
-    connect(&fin, &QTimer::timeout, &attente, &QEventLoop::quit);
-    connect(effet_, &QSoundEffect::statusChanged, &attente, [this, &attente] {
-        if (effet_->status() == QSoundEffect::Error) attente.quit();
-    });
-    fin.start(duree + MargeMs);
-    attente.exec(QEventLoop::ExcludeUserInputEvents);
+    // The wait handles events one pass at a time rather than in an event loop of its own, so
+    // that in the browser, where a program can wait in only one place at a time, it is the
+    // game's own wait.
+    const QDeadlineTimer fin(duree + MargeMs);
+    QTimer reveil;
+    reveil.setSingleShot(true);
+    while (!fin.hasExpired() && !sortie_->EnErreur()) {
+        reveil.start(static_cast<int>(fin.remainingTime()));
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents |
+                                        QEventLoop::ExcludeUserInputEvents);
+    }
 }
 
 }  // namespace lexoba::ui

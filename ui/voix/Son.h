@@ -5,8 +5,9 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <memory>
 
-class QSoundEffect;
+#include "plateforme/SortieSon.h"
 
 namespace lexoba::ui {
 
@@ -39,13 +40,13 @@ public:
     };
     static EnTeteWav LireEnTete(const QByteArray& wav);
 
-    // Whether an audio output exists; QMediaDevices by default, replaced by tests.
+    // Whether an audio output exists; the platform's output says by default; replaced by tests.
     void DefinirSortieAudio(std::function<bool()> presente);
 
 private:
     int DureeEnCache(const QString& nom);
 
-    QSoundEffect* effet_ = nullptr;
+    std::unique_ptr<SortieSon> sortie_;
     QHash<QString, int> durees_;  // by recording name; 0 for one that cannot be read
     std::function<bool()> sortieAudio_;
 };

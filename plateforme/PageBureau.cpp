@@ -1,0 +1,11 @@
+#include "plateforme/Page.h"
+
+namespace lexoba::ui {
+
+// The desktop has no page: the announcer's voices reach screen readers through Qt's own
+// accessibility bridge.
+void PreparerPage(QApplication&) {}
+
+void AnnoncerDansLaPage(const QString&) {}
+
+}  // namespace lexoba::ui
