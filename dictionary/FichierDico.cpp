@@ -1,5 +1,6 @@
 #include "dictionary/FichierDico.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -130,11 +131,31 @@ FichierDico::Lecture LireOctets(std::string_view octets, Dictionnaire& dico, std
         }
         p = passerFin(finLigne);
     }
-    if (z && suite == FichierDico::Lecture::Ok) {
+    if (z) reste.append(z, finFichier);
+    // Kept bytes that hold the tag of an in-place save's copy header (only crafted bytes do)
+    // would be taken for a cut copy by the next read once written back: they are dropped from
+    // the tag on, as that read would drop them.
+    constexpr std::string_view TagCopie =
+        "\x1A"
+        "LEXOBA98-DEBUT-COPIE:";
+    if (const std::size_t t = reste.find(TagCopie); t != std::string::npos) reste.resize(t);
+    // Likewise a start of the tag at the end, as often as it comes back.
+    for (bool coupe = true; coupe;) {
+        coupe = false;
+        for (std::size_t l = std::min(TagCopie.size() - 1, reste.size()); l >= 2 && !coupe; --l)
+            if (std::string_view(reste).substr(reste.size() - l) == TagCopie.substr(0, l)) {
+                reste.resize(reste.size() - l);
+                coupe = true;
+            }
+    }
+    if (ligne == 0 && reste.empty()) {
+        raison = "Le dictionnaire est vide : le jeu ne connaît aucun mot.";
+        return FichierDico::Lecture::Vide;
+    }
+    if (!reste.empty() && suite == FichierDico::Lecture::Ok) {
         suite = FichierDico::Lecture::FinDeFichier;
         ligneSuite = ligne + 1;
     }
-    if (z) reste.append(z, finFichier);
     if (fins) {
         const int sortes = vuCrLf + vuLf + vuCr;
         *fins = sortes > 1 ? FichierDico::FinsDeLigne::Melangees

@@ -476,9 +476,10 @@ TEST(FichierDicoLecture, CopiesImbriqueesLuesSurUnSeulNiveau) {
     ContenuFichier::Etat etat{};
     LireOctets("VIEUX;1\r\n" + CopieEnPlace(9, contenu), d, reste, ligne, raison, nullptr, &etat);
     EXPECT_EQ(etat, ContenuFichier::Etat::CopieReprise);
-    // The copy's own first line, then its Ctrl-Z part kept aside unread.
+    // The copy's own first line; its Ctrl-Z part holds a copy's tag, which the next read would
+    // drop as a cut copy, so it is dropped now and never written back.
     EXPECT_EQ(EntreesDe(d), (Entrees{{"A", 1}}));
-    EXPECT_EQ(reste.substr(0, 1), "\x1A");
+    EXPECT_TRUE(reste.empty());
 }
 
 // ---------------------------------------------------------------------------------------------
