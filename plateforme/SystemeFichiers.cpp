@@ -128,6 +128,12 @@ Nettoyage NettoyageAvantCopie(std::string_view octets) {
     return {};
 }
 
+std::string ContenuNettoye(std::string_view octets, const Nettoyage& nettoyage) {
+    if (!nettoyage.utile) return std::string(octets);
+    if (!nettoyage.debut.empty()) return std::string(nettoyage.debut);
+    return std::string(octets.substr(0, nettoyage.longueur));
+}
+
 std::string QueueDeCopie(std::string_view contenu) {
     char somme[17];
     std::snprintf(somme, sizeof somme, "%016llx", static_cast<unsigned long long>(Somme(contenu)));

@@ -92,6 +92,9 @@ struct Nettoyage {
     std::size_t longueur = 0;
 };
 Nettoyage NettoyageAvantCopie(std::string_view octets);
+// The file's bytes once `nettoyage`, computed from `octets`, is done: what the save in place
+// then keeps in memory as the old content.
+std::string ContenuNettoye(std::string_view octets, const Nettoyage& nettoyage);
 
 // A save's new file is named beside the file: the file's name, this suffix, then
 // LongueurAleatoire random characters.

@@ -115,10 +115,7 @@ Enregistrement EcrireEnPlace(const std::filesystem::path& chemin, std::string_vi
             ::close(fd);
             return Echoue(erreur);
         }
-        std::string propre(nettoyage.debut.empty()
-                               ? std::string_view(ancien).substr(0, nettoyage.longueur)
-                               : nettoyage.debut);
-        ancien.swap(propre);
+        ancien = ContenuNettoye(ancien, nettoyage);
     }
     const std::size_t a = ancien.size();
     const std::size_t n = contenu.size();

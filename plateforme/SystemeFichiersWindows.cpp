@@ -167,10 +167,7 @@ Enregistrement EcrireEnPlace(const std::filesystem::path& chemin, std::string_vi
         ok = ok && EtapeSysteme(Couper(f.get(), nettoyage.longueur), erreur);
         ok = ok && EtapeSysteme(::FlushFileBuffers(f.get()) != 0, erreur);
         if (!ok) return Echoue(erreur);
-        std::string propre(nettoyage.debut.empty()
-                               ? std::string_view(ancien).substr(0, nettoyage.longueur)
-                               : nettoyage.debut);
-        ancien.swap(propre);
+        ancien = ContenuNettoye(ancien, nettoyage);
     }
     const std::size_t a = ancien.size();
     const std::size_t n = contenu.size();
