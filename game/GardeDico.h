@@ -49,8 +49,13 @@ public:
     bool EnregistrerSansQuestion();
     // The save of an end the player did not choose (a stop signal, the display lost): no
     // screen, no question; a second attempt when the first fails. Empty once nothing is left
-    // to write; otherwise why, in French, for the error output. A file another program changed
-    // is not written over.
+    // to write; otherwise why, in French, for the error output.
+    //
+    // A file another program changed since the game last read or wrote it is never written
+    // over by any of these saves: the game reads it again and makes the player's own additions
+    // and removals on it, so that both are kept; when that cannot be done, the file is left as
+    // it is and the game's dictionary is written beside it (DICO-DU-JEU.TXT), and the player is
+    // told where.
     std::string EnregistrerAvantArret();
     // A change of the store that is not in the file yet.
     bool EnAttente() const;
@@ -70,10 +75,33 @@ private:
     Ecran& ecran_;
     mutable std::unique_ptr<Dictionnaire> dico_;  // see Dico()
     FichierDico fichier_;
-    bool EcraserAutorise(bool pourQuitter);
+
+    // What a save does when another program changed the file since the game last read or wrote
+    // it: never writes over that change. See Reconcilier.
+    struct Reconciliation {
+        bool ecrit = false;    // kept beside the file: nothing is left to write
+        bool aEcrire = false;  // the store now holds both changes: to be written to the file
+        std::string message;   // what happened and what was kept, for the player; may be empty
+    };
+    Reconciliation Reconcilier();
+    // A save that first reconciles with another program's change, then writes, under the
+    // hourglass cursor when `ecran`. True once nothing is left to write; *message receives what
+    // the player is to be told: what the reconciliation did, or why the save failed.
+    bool EcrireSansEcraser(std::string* message, bool ecran);
+    // Writes the store, without the cursor; notes what was written.
+    bool Ecrire();
 
     unsigned long versionEcrite_ = 0;  // the store's Version() as the file holds it
-    bool reecrire_ = false;  // the file holds a save cut short that could not be written clean
+    // Something must be written although the store's version says otherwise: the file holds a
+    // save cut short that could not be written clean, or the store was rebuilt from another
+    // program's version of the file and that is not written yet.
+    bool reecrire_ = false;
+    // The file's content as the game last read or wrote it: the base from which the player's
+    // own additions and removals are told apart from another program's.
+    std::string base_;
+    // Where the game's own dictionary was kept beside a file it could not reconcile with (empty
+    // until then); it is the game's file, written again at the next such save.
+    std::filesystem::path cote_;
     std::string sansEnregistrement_;  // why saving is off; empty while it is on
     std::string annonceSansEnregistrement_;
 };

@@ -32,6 +32,14 @@ PartieUnique::PartieUnique(const QString& dossier, QObject* parent)
     verrou_.setStaleLockTime(0);
 }
 
+QString PartieUnique::DossierDuVerrou(const QString& dossier) {
+    const QFileInfo dico(QDir(dossier).filePath(QStringLiteral("DICO.TXT")));
+    if (!dico.isSymLink()) return dossier;
+    // A link that leads nowhere yet: the game makes no file through it before it has the lock.
+    const QString cible = dico.canonicalFilePath();
+    return cible.isEmpty() ? dossier : QFileInfo(cible).absolutePath();
+}
+
 QString PartieUnique::NomServeur(const QString& dossier) {
     // The runtime directory belongs to the user and is closed to others (Qt checks both), so
     // that no other user can take the name first. On Windows it is the user's profile folder,

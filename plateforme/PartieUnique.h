@@ -12,14 +12,14 @@ namespace lexoba::ui {
 // the holder's process id, program name and host name, one a line).
 inline constexpr const char* NomVerrou = ".lexoba98.verrou";
 
-// One game per player folder, so that two copies never write over each other's words. The game
-// holds the folder's lock (a QLockFile; the lock of a process that died is taken over) for as
-// long as it runs, and listens on a local socket named for the folder, in the user's runtime
-// directory where no other user can create it. A second copy does not play: it asks the running
-// game, through that socket, to bring its window to the front, and ends. Each side talks only
-// to a process of the same user.
-// In the browser (PartieUniqueWeb.cpp) the page holds the game's Web Lock before it starts the
-// program, and a second tab never starts it.
+// One game per dictionary file, so that two copies never write over each other's words. The
+// game holds the lock of the folder that holds the file (DossierDuVerrou) (a QLockFile; the lock of
+// a process that died is taken over) for as long as it runs, and listens on a local socket named
+// for the folder, in the user's runtime directory where no other user can create it. A second copy
+// does not play: it asks the running game, through that socket, to bring its window to the front,
+// and ends. Each side talks only to a process of the same user. In the browser
+// (PartieUniqueWeb.cpp) the page holds the game's Web Lock before it starts the program, and a
+// second tab never starts it.
 class PartieUnique : public QObject {
     Q_OBJECT
 public:
@@ -37,6 +37,13 @@ public:
     Issue Prendre(int attenteMs = 20000);
     // After Issue::SansVerrou: why the lock could not be taken, in French.
     const QString& Raison() const { return raison_; }
+
+    // The folder whose lock a game on the player folder `dossier` takes: the folder of the file
+    // the game writes. That is the player folder, or, when its DICO.TXT is a symbolic link, the
+    // folder of the link's target, so that two player folders linking one file are one game.
+    static QString DossierDuVerrou(const QString& dossier);
+    // The folder of the lock (as given to the constructor).
+    const QString& Dossier() const { return dossier_; }
 
     // The local socket's path for a folder: the same for every path to the folder, in the
     // user's runtime directory; empty when there is no safe runtime directory.

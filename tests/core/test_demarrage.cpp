@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <vector>
 
 #include "game/GardeDico.h"
@@ -365,50 +366,99 @@ TEST(GardeDico, SansVerrouRienNEstEcrit) {
     EXPECT_EQ(d.Lire(), "MAISON;2\r\n");
 }
 
-// Another program changed the file while the game ran: the game asks before writing over it.
-// No keeps the file (the change stays in memory; at quit, the game ends without saving), Yes
-// writes, and the next change is written without asking. An end without questions never writes
-// over it.
-TEST(GardeDico, FichierModifieAilleursDemandeAvantDEcraser) {
+// Another program changed the file while the game ran (here it added AUTRE and removed POULE;
+// the player added ZOO and removed CHAT): whichever save writes, the game reads the file again and
+// makes the player's own changes on it, so that both are kept, and asks nothing. The window's
+// saves say what happened.
+TEST(GardeDico, FichierModifieAilleursReluEtChangementsDuJoueurReportes) {
+    const struct {
+        const char* nom;
+        std::function<bool(Partie&)> enregistrer;
+        bool ditAuJoueur;
+    } saves[] = {
+        {"après un changement", [](Partie& p) { return p.Garde().Enregistrer(); }, true},
+        {"en quittant", [](Partie& p) { return p.Quitter() == Sortie::Enregistre; }, true},
+        {"sans question", [](Partie& p) { return p.Garde().EnregistrerSansQuestion(); }, false},
+        {"avant un arrêt", [](Partie& p) { return p.Garde().EnregistrerAvantArret().empty(); },
+         false},
+    };
+    for (const auto& save : saves) {
+        SCOPED_TRACE(save.nom);
+        Dossier d;
+        d.Ecrire("MAISON;2\r\nCHAT;1\r\nPOULE;3\r\n");
+        JeuEssai j(Graine{1}, d.Dico());
+        auto& [ecran, hasard, partie] = j;
+        ASSERT_TRUE(partie.Demarrage());
+        d.Ecrire("MAISON;2\r\nAUTRE;1\r\nCHAT;1\r\n");
+        ecran.journal.clear();
+        partie.Dico().AjoutMot("ZOO", 2);
+        partie.Dico().SupMot(partie.Dico().ChercheMot("CHAT"));
+
+        ecran.reponses = {false, false};
+        EXPECT_TRUE(save.enregistrer(partie));
+        std::erase_if(ecran.journal, [](const std::string& e) {
+            return e.rfind("S:", 0) == 0 || e.rfind("A:", 0) == 0;
+        });
+        EXPECT_EQ(d.Lire(), "MAISON;2\r\nAUTRE;1\r\nZOO;2\r\n");
+        EXPECT_FALSE(partie.Garde().EnAttente());
+        EXPECT_NE(partie.Dico().ChercheMot("AUTRE"), 0);
+        EXPECT_EQ(partie.Dico().ChercheMot("POULE"), 0);
+        if (save.ditAuJoueur) {
+            ASSERT_EQ(ecran.journal.size(), 1u);
+            EXPECT_EQ(ecran.journal[0].rfind("M:Le fichier du dictionnaire a été modifié par un "
+                                             "autre programme",
+                                             0),
+                      0u)
+                << ecran.journal[0];
+            EXPECT_NE(ecran.journal[0].find("(1 mot ajouté, 1 mot supprimé)"), std::string::npos)
+                << ecran.journal[0];
+        } else {
+            EXPECT_TRUE(ecran.journal.empty());
+        }
+        // The next change is written as usual.
+        if (save.ditAuJoueur && std::string(save.nom) != "en quittant") {
+            partie.Dico().AjoutMot("ZEBU", 1);
+            EXPECT_TRUE(partie.Garde().Enregistrer());
+            EXPECT_EQ(d.Lire(), "MAISON;2\r\nAUTRE;1\r\nZOO;2\r\nZEBU;1\r\n");
+        }
+    }
+}
+
+// When the other program's file cannot take the player's changes (here it was emptied), it is
+// left as it is and the game's dictionary is written beside it, in a file of its own (an
+// existing one is never replaced), and the player is told where; later saves go on writing that
+// file, without telling again.
+TEST(GardeDico, FichierModifieAilleursIrreconciliableGardeLesDeux) {
     Dossier d;
-    d.Ecrire("MAISON;2\r\n");
+    d.Ecrire("MAISON;2\r\nCHAT;1\r\n");
+    std::ofstream(d.chemin / "DICO-DU-JEU.TXT", std::ios::binary) << "A MOI;1\r\n";
     JeuEssai j(Graine{1}, d.Dico());
     auto& [ecran, hasard, partie] = j;
-    GardeDico& garde = partie.Garde();
     ASSERT_TRUE(partie.Demarrage());
-    const std::string autre = "MAISON;2\r\nAUTRE;1\r\n";
-    d.Ecrire(autre);
+    d.Ecrire("");
     ecran.journal.clear();
-
     partie.Dico().AjoutMot("ZOO", 2);
-    ecran.reponses = {false};
-    EXPECT_FALSE(garde.Enregistrer());
+    EXPECT_TRUE(partie.Garde().Enregistrer());
+    EXPECT_FALSE(partie.Garde().EnAttente());
+    EXPECT_EQ(d.Lire(), "");
+    const auto lire = [](const fs::path& p) {
+        std::ifstream f(p, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(f), {});
+    };
+    EXPECT_EQ(lire(d.chemin / "DICO-DU-JEU.TXT"), "A MOI;1\r\n");
+    EXPECT_EQ(lire(d.chemin / "DICO-DU-JEU-2.TXT"), "MAISON;2\r\nCHAT;1\r\nZOO;2\r\n");
     ASSERT_EQ(ecran.journal.size(), 1u);
-    EXPECT_EQ(ecran.journal[0].rfind("Q:Le fichier du dictionnaire a été modifié par un autre "
-                                     "programme",
-                                     0),
-              0u)
-        << ecran.journal[0];
-    EXPECT_EQ(d.Lire(), autre);
-    EXPECT_TRUE(garde.EnAttente());
+    EXPECT_NE(ecran.journal[0].find("il a été vidé"), std::string::npos) << ecran.journal[0];
+    EXPECT_NE(ecran.journal[0].find("DICO-DU-JEU-2.TXT"), std::string::npos) << ecran.journal[0];
 
-    EXPECT_FALSE(garde.EnregistrerSansQuestion());
-    const std::string perte = garde.EnregistrerAvantArret();
-    EXPECT_NE(perte.find("Il n'est pas remplacé."), std::string::npos) << perte;
-    EXPECT_EQ(d.Lire(), autre);
-
-    ecran.reponses = {false};
-    EXPECT_EQ(partie.Quitter(), Sortie::SansEnregistrer);
-    EXPECT_EQ(d.Lire(), autre);
-
-    ecran.reponses = {true};
-    EXPECT_TRUE(garde.Enregistrer());
-    EXPECT_EQ(d.Lire(), "MAISON;2\r\nZOO;2\r\n");
-    ecran.journal.clear();
     partie.Dico().AjoutMot("ZEBU", 1);
-    EXPECT_TRUE(garde.Enregistrer());
-    EXPECT_TRUE(ecran.journal.empty());
-    EXPECT_EQ(d.Lire(), "MAISON;2\r\nZOO;2\r\nZEBU;1\r\n");
+    EXPECT_EQ(partie.Quitter(), Sortie::Enregistre);
+    std::erase_if(ecran.journal, [](const std::string& e) {
+        return e.rfind("S:", 0) == 0 || e.rfind("A:", 0) == 0;
+    });
+    EXPECT_EQ(ecran.journal.size(), 1u) << ecran.journal.back();
+    EXPECT_EQ(d.Lire(), "");
+    EXPECT_EQ(lire(d.chemin / "DICO-DU-JEU-2.TXT"), "MAISON;2\r\nCHAT;1\r\nZOO;2\r\nZEBU;1\r\n");
 }
 
 // The save of an end without questions tries twice, and tells why it failed when both fail.

@@ -279,6 +279,23 @@ TEST_F(Processus, UneSeulePartieParDossierDuJoueur) {
     EXPECT_EQ(Lire(), Dico + "PREMIER;2\r\nENCORE;2\r\n");
 }
 
+// Two player folders whose DICO.TXT link to one file are one game: a copy started in the second
+// brings the first to the front and ends, instead of writing the same file beside it.
+TEST_F(Processus, DeuxDossiersLiesAUnMemeFichierSontUnePartie) {
+    QTemporaryDir autre;
+    ASSERT_TRUE(autre.isValid());
+    ASSERT_TRUE(QFile::link(Chemin(), autre.filePath(QStringLiteral("DICO.TXT"))));
+    EXPECT_EQ(PartieUnique::DossierDuVerrou(autre.path()),
+              QFileInfo(dossier.path()).canonicalFilePath());
+
+    Jeu premier(dossier.path(), Pilote());
+    ASSERT_TRUE(premier.Attendre("pret")) << premier.Etat().toStdString();
+    Jeu second(autre.path(), QStringLiteral(LEXOBA_JEU));
+    EXPECT_TRUE(second.FinitAvec(0)) << second.Etat().toStdString();
+    EXPECT_TRUE(premier.Attendre("premier-plan")) << premier.Etat().toStdString();
+    EXPECT_FALSE(QFileInfo::exists(autre.filePath(QStringLiteral(".lexoba98.verrou"))));
+}
+
 // A stop signal while the save still fails: one more attempt, then the error output says what
 // was lost and where, and the code is 1; the file stays as it was.
 TEST_F(Processus, ArretSansPouvoirEnregistrerLeDitEtSortAvecLeCodeUn) {

@@ -66,8 +66,9 @@ int LancerLexoba(int& argc, char** argv,
     PreparerApplication();
     InstallerAccessibilite();
 
-    // One game per player folder: a second copy brings the first to the front and ends.
-    PartieUnique unique(QDir::currentPath());
+    // One game per dictionary file (a linked DICO.TXT's target): a second copy brings the first
+    // to the front and ends.
+    PartieUnique unique(PartieUnique::DossierDuVerrou(QDir::currentPath()));
     const PartieUnique::Issue issue = unique.Prendre();
     // The player's DICO.TXT made, or merged with a new default, under the game's own lock.
     std::error_code ec;
@@ -82,7 +83,7 @@ int LancerLexoba(int& argc, char** argv,
                           QStringLiteral("Le dossier du joueur est utilisé par un autre programme "
                                          "LEXOBA98 qui ne répond pas.\rFermez-le, puis relancez "
                                          "le jeu.\rDossier : ") +
-                              QDir::toNativeSeparators(QDir::currentPath()));
+                              QDir::toNativeSeparators(unique.Dossier()));
             return 1;
         case PartieUnique::Issue::Seule:
         case PartieUnique::Issue::SansVerrou:
@@ -102,7 +103,7 @@ int LancerLexoba(int& argc, char** argv,
             "Le dictionnaire ne sera pas enregistré pendant cette partie : " + pourquoi +
                 ".\rUne autre partie pourrait utiliser le même dictionnaire : les mots ajoutés ou "
                 "supprimés seront perdus en quittant.\rDossier : " +
-                QDir::toNativeSeparators(QDir::currentPath()).toStdString(),
+                QDir::toNativeSeparators(unique.Dossier()).toStdString(),
             "Le dictionnaire n'a pas été enregistré : " + pourquoi +
                 ".\rLes mots ajoutés ou supprimés pendant cette partie sont perdus.");
     }
