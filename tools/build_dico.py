@@ -61,16 +61,27 @@ import re
 import sys
 
 from dico_sources import (DEFAULT_DIC, FAMILIAR, HERE, MAX_LEN, MIN_LEN, NEVER_SAID, ROOT,
-                          Sources, adverb_spellings, dropped_lemmas, english_words, fold,
-                          participle_verbs, plural_singulars, read_bag, read_hand_list,
+                          Sources, adverb_spellings, dropped_lemmas, english_names, english_words,
+                          fold, participle_verbs, plural_singulars, read_bag, read_hand_list,
                           read_lemmas, read_sections, sensitive_lemmas)
 
 MAX_WORDS = 88000    # leaves 2 000 of the store's 90000 entries to the player
 LEVEL1_RANK = 8000   # spoken-list ranks 0..7999 give level 1
+AGREEMENT = {"mas", "fem", "epi", "sg", "pl", "inv"}   # hunspell's gender and number tags
 SENSITIVE_LIST = os.path.join(HERE, "mots_sensibles.txt")
 
 
-def trap_free_ranks(exp, lists, sources):
+def named_verbs(lemmas, lists, names):
+    """The keys of the verbs whose infinitive is spelled as an English name (english_names:
+    PALMER, HARPER, the subtitles' Palmer and Harper) while no list holds one of their past
+    participles with its accents: the spoken list's rank of that spelling is the name's."""
+    entries = {e.lower() for e in lists.spoken_entries + lists.written_entries}
+    return {l.key for l in lemmas
+            if l.verb and l.base in names and l.base.lower() in entries
+            and not {s for w, k in l.forms.items() if k == "ppas" for s in l.spelled[w]} & entries}
+
+
+def trap_free_ranks(exp, lists, sources, named=frozenset()):
     """lemma key -> (best spoken rank, best written rank) from the spellings that are its own.
     The spellings of both lists are taken most frequent first. A spelling of one lemma gives it
     its rank; a spelling that several lemmas share (any form, a conjugated one too) goes to
@@ -78,7 +89,9 @@ def trap_free_ranks(exp, lists, sources):
     ALLER, whose VA came first, so AILLER gets nothing from it; SAURA is SAVOIR's), else to
     those whose accented spelling the list gives (FOLIE, not FOLIÉ), else to the nouns and
     adjectives whose base form it is (TABLE, PORTE are nouns before being forms of TABLER,
-    PORTER), else to those that more lexicons attest, else to all of them. A proper noun's spelling (MARTIN) gives no rank."""
+    PORTER), else to those that more lexicons attest, else to all of them. A proper noun's
+    spelling (MARTIN) gives no rank; the spoken list's spelling of an English name gives none to
+    the verbs it names (named_verbs): HARPER's rank is the name's, and HARPE goes to the noun."""
     owners = {}
     for l in exp.lemmas:
         for w in l.forms.keys() | l.conjugated:
@@ -95,6 +108,10 @@ def trap_free_ranks(exp, lists, sources):
         if w in exp.proper or w not in owners:
             continue
         found = owners[w]
+        if which == 0:
+            found = [l for l in found if l.key not in named or l.base != w]
+        if not found:
+            continue
         if len(found) > 1:
             ranked = [l for l in found if l.key in best]
             exact = [l for l in found if l.spelled.get(w, set()) & entries[w]]
@@ -167,14 +184,19 @@ def adverbs_of(exp):
 class Selection:
     """The words of the file and their levels, with what the choice left out."""
 
-    def __init__(self, expansion, sources, hand, sensitive, bag, english):
+    def __init__(self, expansion, sources, hand, sensitive, bag, english, hand_forms=(),
+                 names=frozenset()):
         self.exp = expansion
+        self.hand_forms = dict(hand_forms)
+        self.names = names
         self.sources = sources
         self.lists = lists = sources.lists
         lemmas = expansion.lemmas
         self.english = english
         self.key_lemma = {l.key: l for l in lemmas}
-        self.ranks = trap_free_ranks(expansion, lists, sources)
+        named = named_verbs(lemmas, lists, names)
+        self.named_bases = {l.base for l in lemmas if l.key in named}
+        self.ranks = trap_free_ranks(expansion, lists, sources, named)
         self.attested = {l.key: sources.attestation(l) for l in lemmas}
         generated = {w for l in lemmas for w in l.forms}
         # Every form of a lemma; a verb brings all its past participles: hunspell's, and those
@@ -204,6 +226,7 @@ class Selection:
             if not found:
                 unknown.append(word)
             self.hand_lemmas.append((found, level))
+        unknown += [w for w in self.hand_forms if w not in self.lemmas_of]
         for word, section in sensitive:
             if section != "ordinaire" and not (self.by_base.get(word) or self.lemmas_of.get(word)):
                 unknown.append(word)
@@ -342,13 +365,17 @@ class Selection:
         ranks, or a past participle whose masculine singular a list ranks (AIMEES, as AIME).
         Another form that no list ranks stays at level 2: a plural nobody writes or an
         alternative one (AOUTS, LIEUS beside LIEUX, OEILS beside YEUX, BABIES, SOLI)."""
-        if self.lists.listed(word):
+        if self.lists.listed(word) and not self.alternative(word):
             return True
         for l in self.lemmas_of[word]:
             if self.lemma_levels[l.key] != 1:
                 continue
             if word == l.base:
-                return True
+                # A verb is in use when the lists hold its infinitive or one of its conjugated
+                # forms; one they know only by its participles (ISSU, ENCEINTE) is not: ISSIR.
+                if not l.verb or any(self.lists.listed(w) for w in l.conjugated | {word}):
+                    return True
+                continue
             if l.verb:
                 stems = {word[:-2]} if word.endswith("ES") else {word[:-1]} \
                     if word.endswith(("E", "S")) else set()
@@ -356,11 +383,32 @@ class Selection:
                     return True
         return False
 
+    def alternative(self, word):
+        """A form whose list rank may be another word's (a conjugated form, a proper noun, an
+        English word: english_homograph) and that has a twin, a form of the same lemma of the
+        same kind, gender and number, that a list ranks or that is the regular one (the base
+        and S or X): the rank goes to the twin's word, not to this alternative (RESOUT beside
+        RESOLU, "il résout"; LADIES beside LADYS, MATCHES beside MATCHS)."""
+        if not (self.exp.ambiguous(word) or self.english_homograph(word)):
+            return False
+        for l in self.lemmas_of[word]:
+            kind = l.forms.get(word)
+            if kind is None or word == l.base:
+                continue
+            tags = l.tags.get(word, set()) & AGREEMENT
+            for other, k in l.forms.items():
+                if (other != word and k == kind and l.tags.get(other, set()) & AGREEMENT == tags
+                        and (self.lists.listed(other) or other in (l.base + "S", l.base + "X"))):
+                    return True
+        return False
+
     def english_homograph(self, word):
-        """A spelling of the English lists that Lefff does not hold (MAN): the spoken list, made
-        of film subtitles, ranks the English word."""
-        return (word in self.english and word not in self.sources.lefff.nouns
-                and word not in self.sources.lefff.participles)
+        """A spelling of the English lists that Lefff does not hold (MAN), or a verb's infinitive
+        spelled as an English name (named_verbs: PALMER): the spoken list, made of film
+        subtitles, ranks the English word."""
+        return word in self.named_bases or (
+            word in self.english and word not in self.sources.lefff.nouns
+            and word not in self.sources.lefff.participles)
 
     def assign_levels(self):
         exp, lists, sources = self.exp, self.lists, self.sources
@@ -395,6 +443,9 @@ class Selection:
                             lvl_w = lvl
                         forced[w] = max(forced.get(w, 0), lvl_w)
         level.update(forced)
+        # Single forms the hand-kept list names ('forme N'): an alternative that the sources
+        # cannot tell from the form in use (OEILS: hunspell holds YEUX on its own).
+        level.update((w, lvl) for w, lvl in self.hand_forms.items() if w in self.chosen)
         # Slurs and crude words at level 4, never said by the computer; familiar words at
         # level 3 at least. A spelling that a ruled lemma shares is ruled with it.
         for w in self.chosen:
@@ -450,7 +501,8 @@ def main():
 
     bag = read_bag()
     sel = Selection(read_lemmas(args.dic, bag), Sources(args.package), read_hand_list(),
-                    read_sections(SENSITIVE_LIST), bag, english_words())
+                    read_sections(SENSITIVE_LIST), bag, english_words(),
+                    read_hand_list(kind="forme"), english_names())
     levels = sel.levels
 
     with open(args.out, "wb") as f:

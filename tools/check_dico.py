@@ -47,7 +47,9 @@ import subprocess
 import sys
 
 from dico_lexiques import (FLOOR_COMMON, FLOOR_COMMON_LEFFF, LONG, MIN_COMMON, MIN_COMMON_LONG,
-                           Independent, Measures)
+                           ODD_FORMS, Independent, Measures)
+from echantillon import FOLDER as SAMPLE_FOLDER
+from echantillon import JUDGEMENTS, SAMPLES, draw, read_judged
 from dico_sources import (DEFAULT_DIC, MAX_LEN, MIN_LEN, NPM_CHECK, NPM_SOURCES, ROOT, Sources,
                           conjugated_reading, fold, playable, read_bag, read_dico,
                           read_hand_list, read_lemmas, refused_pos, symbol_stems)
@@ -107,7 +109,7 @@ NAMED = [
       for w in ("PUTAIN", "MERDE", "CON", "CONNARD", "COUILLE", "BITE", "CUL", "NIQUER", "FOUTRE",
                 "BRANLER", "CHIER", "SALAUD", "ENFOIRE", "EMMERDER", "BORDEL", "BURNES", "GODE",
                 "NICHON", "PISSER", "BAISE", "MERDIER", "CONNERIE", "CHIOTTES")],
-    *[(w, "3+", "mot familier") for w in ("FOUTU", "GARCE", "ABRUTI", "NAZE")],
+    *[(w, "3+", "mot familier") for w in ("FOUTU", "GARCE", "ABRUTI", "NAZE", "PORNO")],
     # Long words a player is proud to find, units, participles and adverbs of everyday words.
     *[(w, "present", "mot courant que les lexiques attestent")
       for w in ("COQUELICOT", "SPARADRAP", "LAMPADAIRE", "XYLOPHONE", "PAQUERETTE", "FRISSONNER",
@@ -138,10 +140,7 @@ NAMED = [
       for w in ("MARELLE", "TETINE", "COLORIAGE", "IGLOO", "DINOSAURE", "LICORNE", "BIBERON",
                 "SAPIN", "NOEL", "GOMMETTE")],
     # Forms that are not in use, or English words a spelling shares: never at level 1.
-    *[(w, "non1", "forme que personne n'emploie, ou mot anglais")
-      for w in ("AOUTS", "AVRILS", "JUINS", "LIEUS", "FEUS", "FEUE", "FOLS", "MOLS", "BABYS",
-                "BABIES", "LADYS", "CASHS", "TOUTS", "VITES", "BOIRES", "SOLI", "BRAVI", "POIREE",
-                "VERREE", "MAN", "SIR", "HAVE", "HUNTER", "FUHRER")],
+    *[(w, "non1", "forme que personne n'emploie, ou mot anglais") for w in ODD_FORMS],
     *[(w, "1", "nombre, mois, jour, interjection ou mot de tous les jours")
       for w in ("ONZE", "TREIZE", "SEIZE", "MARS", "LUNDI", "AIE", "OUF", "OUPS", "BERK", "JEAN",
                 "JEANS", "EPONGE", "GLACON")],
@@ -377,7 +376,7 @@ def check_after(f, ctx, problems):
     odd = sorted(w for w, l in f.level.items() if not 1 <= l <= 4)
     if odd:
         problems.append(f"{len(odd)} words of a level outside 1-4, first {odd[:10]}")
-    for word, lvl in read_hand_list():
+    for word, lvl in read_hand_list() + read_hand_list(kind="forme"):
         if word in f.level and f.level[word] != lvl:
             problems.append(f"{word} of the hand-kept list has level {f.level[word]}, not {lvl}")
         elif word not in f.level:
@@ -416,8 +415,29 @@ def named_rows(f, problems):
     return rows
 
 
-def readme_block(f, ctx):
-    """The figures and the named words, in French, as data/README.md shows them."""
+def sample_lines(f, problems, committed):
+    """The shares of the judged samples of tools/echantillons/ (the maintainer's judgements, read
+    as they are); those of SAMPLES must be the seeded draw of the committed file."""
+    lines = []
+    for name in sorted(os.listdir(SAMPLE_FOLDER)):
+        judged = read_judged(os.path.join(SAMPLE_FOLDER, name))
+        known = sum(1 for _, j in judged if j == "connu")
+        unknown = sum(1 for _, j in judged if j == "inconnu")
+        if known + unknown != len(judged):
+            problems.append(f"{name}: {len(judged) - known - unknown} words not judged "
+                            f"({'/'.join(JUDGEMENTS)})")
+        if committed and name in SAMPLES and sorted(w for w, _ in judged) != draw(
+                f.entries, SAMPLES[name]):
+            problems.append(f"{name}: not the draw of the file (tools/echantillon.py "
+                            f"{SAMPLES[name]} draws it again)")
+        lines.append(f"`{name}` : {known} connus, {unknown} inconnus sur {len(judged)} "
+                     f"({pct(known, len(judged))} connus)")
+    return lines
+
+
+def readme_block(f, ctx, samples):
+    """The figures, the judged samples and the named words, in French, as data/README.md shows
+    them."""
     lines = [
         BEGIN,
         "",
@@ -445,6 +465,9 @@ def readme_block(f, ctx):
     ]
     lines += independent_block(f.ind, ctx.measures)
     lines += [
+        "",
+        "Échantillons jugés à la main (`tools/echantillons/`, jugements du mainteneur, tirés par "
+        "`tools/echantillon.py`) : " + " ; ".join(samples) + ".",
         "",
         "| Mot | Pourquoi | Attendu | Dans le fichier |",
         "|-----|----------|---------|-----------------|",
@@ -517,6 +540,8 @@ def independent_block(ind, m):
         f"| Mots de `french-badwords-list` du fichier non relus | {len(ind.unreviewed)} |",
         *[f"| Familles : {what} | {len(found)} |" for what, found in ind.orphans.items()],
         f"| Mots nommés au niveau 1 alors qu'une autre lecture les classe | {len(ind.foreign)} |",
+        f"| Formes rares nommées (`AOUTS`, `OEILS`, `LADIES`, `RESOUT`, `ISSIR`…) au niveau 1 "
+        f"(objectif 0) | {len(ind.odd)} sur {len(ODD_FORMS)} |",
         "",
         f"Les 50 mots que l'ordinateur joue le plus au niveau Facile, sur {fr(DRAWS)} tirages "
         f"(graine {SEED}) : " + ", ".join(f"`{w}` {n}" for w, n in ind.plays.most_common(50))
@@ -558,7 +583,10 @@ def main():
         for row in named_rows(before, []):
             print("before " + row)
 
-    block = readme_block(after, ctx) + rows + ["", END]
+    committed = args.dico == os.path.join(ROOT, "data", "DICO.TXT")
+    samples = sample_lines(after, problems, committed)
+    print("judged samples: " + "; ".join(samples))
+    block = readme_block(after, ctx, samples) + rows + ["", END]
     print("\n".join(block))
     with open(README, encoding="utf-8") as fh:
         text = fh.read()

@@ -37,6 +37,13 @@ LONG = 10
 MIN_ADVERBS = 0.95         # -MENT adverbs of level-1 and level-2 adjectives
 # Words that a shared spelling or another language once put at level 1.
 NOT_LEVEL1 = ("AILLER", "AILLEE", "AILLES", "REMPLIER", "SAURER", "NIVEALE", "FOLIEE", "WON")
+# Odd forms a reader found at level 1 (what the computer plays at Facile): plurals nobody writes
+# or alternative ones, a form or a verb that an English word, a name or another reading of the
+# same spelling lifted. None may be at level 1.
+ODD_FORMS = ("AOUTS", "AVRILS", "JUINS", "LIEUS", "OEILS", "FEUS", "FEUE", "FOLS", "MOLS",
+             "BABYS", "BABIES", "LADYS", "LADIES", "CASHS", "TOUTS", "VITES", "BOIRES", "MAN",
+             "SIR", "HAVE", "HUNTER", "PALMER", "HARPER", "FUHRER", "RESOUT", "ISSIR", "POIREE",
+             "VERREE", "SOLI", "BRAVI")
 
 # The computer at Facile: level-1 words shorter than 7 letters (game/Regles.h, NiveauxJeu).
 FACILE_LEVEL = 1
@@ -345,6 +352,7 @@ class Independent:
         reviewed = set().union(*sections.values(), m.ordinary)
         self.unreviewed = sorted(w for w in m.badwords if w in words and w not in reviewed)
         self.foreign = sorted(w for w in NOT_LEVEL1 if level.get(w) == 1)
+        self.odd = sorted(w for w in ODD_FORMS if level.get(w) == 1)
         # Whole families: no adverb without its adjective, feminine without its masculine,
         # participle without its infinitive, base without its plural entries.
         self.orphans = {
@@ -383,7 +391,8 @@ class Independent:
                f"{name}: slurs {len(self.slurs)} and crude words {len(self.crude)} in the file, "
                f"below level 4 {self.never_low[:20]}; familiar words {len(self.familiar)}, "
                f"at level 1 or 2 {self.familiar_low[:20]}; English-only words and "
-               f"abbreviations {self.english[:20]}; named at level 1 {self.foreign}; words of "
+               f"abbreviations {self.english[:20]}; named at level 1 {self.foreign}; named odd "
+               f"forms at level 1 {len(self.odd)} {self.odd}; words of "
                f"french-badwords-list not reviewed {self.unreviewed}",
                f"{name}: " + "; ".join(f"{what} {len(found)} {found[:12]}"
                                        for what, found in self.orphans.items()),
@@ -419,6 +428,8 @@ class Independent:
             out.append(f"English-only words or abbreviations in the file: {self.english[:10]}")
         if self.foreign:
             out.append(f"words that are not level-1 French at level 1: {self.foreign[:10]}")
+        if self.odd:
+            out.append(f"named odd forms at level 1: {self.odd}")
         for what, found in self.orphans.items():
             if found:
                 out.append(f"{what}: {len(found)}, e.g. {found[:10]}")

@@ -292,9 +292,11 @@ def read_sections(path):
     return words
 
 
-def read_hand_list(path=HAND_LIST):
+def read_hand_list(path=HAND_LIST, kind="niveau"):
     """The hand-kept words: (folded word, level) pairs in file order. A line
-    'niveau N' gives the level of the words after it; '#' starts a comment."""
+    'niveau N' gives the level of the words after it, for their whole lemma; a line 'forme N'
+    the level of the words after it alone, never of their lemma (kind="forme" returns those);
+    '#' starts a comment."""
     words = []
     level = None
     with open(path, encoding="utf-8") as f:
@@ -302,13 +304,15 @@ def read_hand_list(path=HAND_LIST):
             line = raw.split("#", 1)[0].strip()
             if not line:
                 continue
-            m = re.fullmatch(r"niveau\s+([1-9])", line)
+            m = re.fullmatch(r"(niveau|forme)\s+([1-9])", line)
             if m:
-                level = int(m.group(1))
+                level = (m.group(1), int(m.group(2)))
             elif WORD_RE.match(line) and level is not None:
-                words.append((line, level))
+                if level[0] == kind:
+                    words.append((line, level[1]))
             else:
-                sys.exit(f"{path}:{number}: expected a word in A-Z after a 'niveau N' line")
+                sys.exit(f"{path}:{number}: expected a word in A-Z after a 'niveau N' or "
+                         "'forme N' line")
     return words
 
 
@@ -574,6 +578,21 @@ def english_words(paths=ENGLISH_LISTS):
                     if word:
                         words.add(word)
     return words
+
+
+def english_names(paths=ENGLISH_LISTS):
+    """The folded names of Debian's English word lists that they hold only with a capital
+    (Palmer, Harper): the film subtitles behind the spoken list say them as names."""
+    names, words = set(), set()
+    for path in paths:
+        with open(path, encoding="utf-8") as f:
+            for line in f:
+                entry = unicodedata.normalize("NFC", line.strip())
+                if entry and "'" not in entry:
+                    word = fold(entry)
+                    if word:
+                        (words if entry == entry.lower() else names).add(word)
+    return names - words
 
 
 def english_only(lemma, sources, english):
