@@ -35,7 +35,33 @@ std::string Extrait(std::string_view ligne) {
 
 bool EstChiffre(char c) { return c >= '0' && c <= '9'; }
 
+// A file's full path in UTF-8 on every system (string() would use the code page on Windows).
+std::string NomComplet(const std::filesystem::path& chemin) {
+    std::error_code ec;
+    std::filesystem::path complet = std::filesystem::absolute(chemin, ec);
+    if (ec) complet = chemin;
+    const std::u8string nom = complet.lexically_normal().u8string();
+    return std::string(nom.begin(), nom.end());
+}
+
 }  // namespace
+
+std::string TexteEchecLecture(EchecLecture echec) {
+    switch (echec) {
+        case EchecLecture::Aucun:
+            return {};
+        case EchecLecture::Ouverture:
+            return "ne peut pas être ouvert ou lu";
+        case EchecLecture::PasUnFichier:
+            return "n'est pas un fichier ordinaire (c'est un tube, un périphérique ou un dossier)";
+        case EchecLecture::TropGrand:
+            return "dépasse " + std::to_string(TailleMaxFichier / (1024 * 1024)) +
+                   " Mo, bien plus que tout dictionnaire du jeu";
+        case EchecLecture::Memoire:
+            return "ne peut pas être lu : la mémoire manque";
+    }
+    return {};
+}
 
 FichierDico::Lecture LireOctets(std::string_view octets, Dictionnaire& dico, std::string& reste,
                                 int& ligneFautive, std::string& raison,
@@ -203,6 +229,8 @@ FichierDico::Echec ClasserErreur(int erreur) {
         case EPERM:
         case EROFS:
             return FichierDico::Echec::Protege;
+        case ErreurPasUnFichier:
+            return FichierDico::Echec::PasUnFichier;
         default:
             return FichierDico::Echec::EntreeSortie;
     }
@@ -224,12 +252,16 @@ std::size_t EmpreinteDe(std::string_view octets) {
 FichierDico::Lecture FichierDico::Lire(Dictionnaire& dico) {
     std::string octets;
     copie_ = ContenuFichier::Etat::Simple;
-    if (!LireFichier(chemin_, octets)) {
-        // The game shows its own fixed message for a file it cannot open.
+    if (const EchecLecture echec = LireFichier(chemin_, octets); echec != EchecLecture::Aucun) {
+        // The game shows its own fixed message for a file it cannot open; a special file, a
+        // huge one or the memory short is said first.
         dico.Vider();
         reste_.clear();
         ligneFautive_ = 0;
         raison_.clear();
+        if (echec != EchecLecture::Ouverture)
+            raison_ = "Le dictionnaire " + TexteEchecLecture(echec) +
+                      ".\rIl n'est ni chargé ni modifié.\rFichier : " + NomComplet(chemin_);
         fins_ = FinsDeLigne::CRLF;
         empreinte_.reset();
         return Lecture::Ouverture;
@@ -259,12 +291,14 @@ bool FichierDico::ModifieAilleurs() const {
     // By content, not by size and time: an edit that keeps the size and restores the time
     // (touch -r, cp -p, rsync -t, a coarse clock) is still another program's change.
     std::string octets;
-    if (!LireFichier(chemin_, octets)) return true;
+    if (LireFichier(chemin_, octets) != EchecLecture::Aucun) return true;
     return EmpreinteDe(octets) != *empreinte_;
 }
 
-bool FichierDico::LireContenu(std::string& octets) const {
-    if (!LireFichier(chemin_, octets)) return false;
+bool FichierDico::LireContenu(std::string& octets, EchecLecture* echec) const {
+    const EchecLecture e = LireFichier(chemin_, octets);
+    if (echec) *echec = e;
+    if (e != EchecLecture::Aucun) return false;
     const ContenuFichier c = ContenuEffectif(octets);
     if (c.etat != ContenuFichier::Etat::Simple) {
         std::string effectif(c.contenu);
@@ -316,9 +350,6 @@ std::string ContenuDico(const Dictionnaire& dico, std::string_view reste_) {
 
 bool FichierDico::Echouer(int erreur, bool ancienPerdu) {
     echec_ = ClasserErreur(erreur);
-    std::error_code ec;
-    std::filesystem::path complet = std::filesystem::absolute(chemin_, ec);
-    if (ec) complet = chemin_;
     raison_ = "Le dictionnaire n'a pas pu être enregistré : ";
     switch (echec_) {
         case Echec::Plein:
@@ -327,13 +358,14 @@ bool FichierDico::Echouer(int erreur, bool ancienPerdu) {
         case Echec::Protege:
             raison_ += "le fichier ou son dossier est protégé contre l'écriture.";
             break;
+        case Echec::PasUnFichier:
+            raison_ += TexteEchecLecture(EchecLecture::PasUnFichier) + " : rien n'y est écrit.";
+            break;
         default:
             raison_ += "une erreur d'entrée-sortie s'est produite.";
             break;
     }
-    // UTF-8 on every system (string() would use the code page on Windows).
-    const std::u8string nom = complet.lexically_normal().u8string();
-    raison_ += "\rFichier : " + std::string(nom.begin(), nom.end());
+    raison_ += "\rFichier : " + NomComplet(chemin_);
     if (ancienPerdu)
         raison_ += "\rAttention : l'ancien contenu du fichier n'a pas pu être rétabli.";
     return false;

@@ -46,6 +46,7 @@ public:
         Aucun,         // the last Ecrire succeeded (or none ran)
         Plein,         // the disk or the player's quota is full
         Protege,       // the file or its folder is protected against writing
+        PasUnFichier,  // the file is a FIFO, a device or a folder: never written
         EntreeSortie,  // any other input/output error
     };
 
@@ -75,7 +76,8 @@ public:
 
     // The file's bytes as a read takes them: those of the file, or the whole copy a save in
     // place cut short left at its end. False when it cannot be opened or read.
-    bool LireContenu(std::string& octets) const;
+    // *echec, when given, tells why it failed.
+    bool LireContenu(std::string& octets, EchecLecture* echec = nullptr) const;
     // Replaces the file's bytes with `contenu`, with Ecrire's guarantees and failure report.
     bool EcrireContenu(std::string_view contenu);
     // Whether the player may write the file (true when it does not exist): the check Ecrire
@@ -86,6 +88,8 @@ public:
     // explanation (UTF-8) of what was found and what was kept, a Ctrl-Z or lines past the limit
     // included. After Lecture::TropDeLignes or FinDeFichier: the first line not read and an
     // explanation; after Vide: 0 and an explanation; after Ouverture: 0 and no explanation.
+    // After Ouverture: why, when it is more than the file missing or unreadable (a special
+    // file, a huge one, the memory short), otherwise empty.
     // After a failed Ecrire: what failed and the file's full path.
     int LigneFautive() const { return ligneFautive_; }
     const std::string& Raison() const { return raison_; }
@@ -119,6 +123,10 @@ private:
 // The kind of a failed save for the system's error number: ENOSPC and EDQUOT are a full disk or
 // quota, EACCES, EPERM and EROFS a protection, anything else an input/output error.
 FichierDico::Echec ClasserErreur(int erreur);
+
+// Why a dictionary file could not be read, in French, after "le fichier" / "DICO.TXT" (for
+// example "n'est pas un fichier ordinaire (…)"); empty for Aucun.
+std::string TexteEchecLecture(EchecLecture echec);
 
 // The bytes of the file for a store and the lines kept aside.
 std::string ContenuDico(const Dictionnaire& dico, std::string_view reste);

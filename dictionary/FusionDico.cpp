@@ -185,6 +185,8 @@ std::string Cause(const FichierDico& f) {
             return "le disque, ou votre quota d'espace disque, est plein";
         case FichierDico::Echec::Protege:
             return "le fichier ou son dossier est protégé contre l'écriture";
+        case FichierDico::Echec::PasUnFichier:
+            return "ce n'est pas un fichier ordinaire";
         default:
             return "une erreur d'entrée-sortie s'est produite";
     }
@@ -245,8 +247,9 @@ PreparationDico PreparerDicoJoueur(const fs::path& defaut, const fs::path& dossi
     }
 
     std::string octetsJoueur;
-    if (!dico.LireContenu(octetsJoueur))
-        return laisser(pasMisAJour + " (DICO.TXT, lecture illisible) ; il reste tel quel.");
+    if (EchecLecture echec{}; !dico.LireContenu(octetsJoueur, &echec))
+        return laisser(pasMisAJour + " : DICO.TXT " + TexteEchecLecture(echec) +
+                       " ; il reste tel quel.");
     const fs::path cheminOrigine = dossier / NomDicoDefaut;
     std::string octetsOrigine;
     const bool avecOrigine = fs::exists(cheminOrigine, ec);

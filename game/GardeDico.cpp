@@ -1,6 +1,7 @@
 #include "game/GardeDico.h"
 
 #include <chrono>
+#include <new>
 #include <string_view>
 #include <thread>
 #include <unordered_map>
@@ -57,10 +58,22 @@ bool GardeDico::EnAttente() const { return reecrire_ || Dico().Version() != vers
 
 bool GardeDico::LectDico() {
     ecran_.Curseur(true);
-    Dico().Vider();
-    const FichierDico::Lecture lecture = fichier_.Lire(Dico());
+    FichierDico::Lecture lecture{};
+    try {
+        Dico().Vider();
+        lecture = fichier_.Lire(Dico());
+        base_ = fichier_.Contenu(Dico());
+    } catch (const std::bad_alloc&) {
+        // Nothing was written: the game ends, the file as it was.
+        dico_.reset();
+        std::string().swap(base_);
+        ecran_.Message(
+            "Le dictionnaire ne peut pas être chargé : la mémoire manque. Le jeu ne peut pas "
+            "démarrer ; le fichier n'a pas été modifié.");
+        ecran_.Message("Pb d'ouverture du dictionnaire. Arrêt de l'application");
+        return false;
+    }
     versionEcrite_ = Dico().Version();
-    base_ = fichier_.Contenu(Dico());
     // Line ends other than CR LF are said once, before what else the load has to tell.
     std::string fins;
     if (fichier_.Fins() == FichierDico::FinsDeLigne::LF)
@@ -81,6 +94,8 @@ bool GardeDico::LectDico() {
             if (!fins.empty()) dire("");
             break;
         case FichierDico::Lecture::Ouverture:
+            // A special file, a huge one: said first, then the game's own message.
+            if (!fichier_.Raison().empty()) ecran_.Message(fichier_.Raison());
             ecran_.Message("Pb d'ouverture du dictionnaire. Arrêt de l'application");
             return false;
         case FichierDico::Lecture::LigneInvalide:

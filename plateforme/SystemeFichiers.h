@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cerrno>
 #include <cstddef>
 #include <filesystem>
 #include <functional>
@@ -25,8 +26,26 @@ using Descripteur = int;
 // Writes bytes to an open file; false on failure, with errno telling why (0 if it cannot say).
 using Ecrivain = std::function<bool(Descripteur, std::string_view)>;
 
-// Reads the whole file; false when it cannot be opened or read.
-bool LireFichier(const std::filesystem::path& chemin, std::string& octets);
+// The largest file read: far more than any dictionary of the game (some 1 MB), so that a
+// file that is not one is refused before it fills the memory.
+inline constexpr std::size_t TailleMaxFichier = std::size_t{64} * 1024 * 1024;
+
+// Why a read failed.
+enum class EchecLecture {
+    Aucun,         // read
+    Ouverture,     // the file cannot be opened or read (missing, protected, an error)
+    PasUnFichier,  // not a regular file (a FIFO, a device, a folder): never opened to read
+    TropGrand,     // larger than TailleMaxFichier
+    Memoire,       // the memory ran out
+};
+
+// Reads the whole file: only a regular file, opened so that the open never waits (a FIFO with
+// no writer), of at most TailleMaxFichier bytes. `octets` is empty after a failure.
+EchecLecture LireFichier(const std::filesystem::path& chemin, std::string& octets);
+
+// The errno value a save gives for a file that is not a regular file (a FIFO, a device, a
+// folder): it is never written.
+inline constexpr int ErreurPasUnFichier = EISDIR;
 
 // Whether the player may write the existing file, as RemplacerFichier judges it before it
 // writes; true when the file does not exist.

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -18,8 +20,9 @@ namespace {
 Enregistrement Echoue(int erreur) { return {false, erreur, false}; }
 
 // Reads an open file from its current offset to its end into octets; false (with the error)
-// when a read fails.
-bool LireTout(int fd, std::string& octets, int& erreur) {
+// when a read fails, or (EFBIG) once more than `limite` bytes came.
+bool LireTout(int fd, std::string& octets, int& erreur,
+              std::size_t limite = static_cast<std::size_t>(-1)) {
     struct stat st {};
     std::size_t taille = 0;
     if (::fstat(fd, &st) == 0 && st.st_size > 0) taille = static_cast<std::size_t>(st.st_size);
@@ -37,6 +40,11 @@ bool LireTout(int fd, std::string& octets, int& erreur) {
         }
         if (r == 0) break;
         lus += static_cast<std::size_t>(r);
+        if (lus > limite) {
+            erreur = EFBIG;
+            octets.clear();
+            return false;
+        }
     }
     octets.resize(lus);
     return true;
@@ -94,8 +102,13 @@ bool EcrireOctets(const Ecrivain& ecrire, int fd, std::string_view octets) {
 Enregistrement EcrireEnPlace(const std::filesystem::path& chemin, std::string_view contenu,
                              const Ecrivain& ecrire) {
     int erreur = 0;
-    const int fd = ::open(chemin.c_str(), O_RDWR | O_CLOEXEC);
+    const int fd = ::open(chemin.c_str(), O_RDWR | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) return Echoue(errno);
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return Echoue(ErreurPasUnFichier);
+    }
     std::string ancien;
     if (!LireTout(fd, ancien, erreur)) {
         ::close(fd);
@@ -159,13 +172,34 @@ bool EcritureAutorisee(const std::filesystem::path& chemin) {
     return ::stat(chemin.c_str(), &st) != 0 || EcritureAutorisee(chemin, st, erreur);
 }
 
-bool LireFichier(const std::filesystem::path& chemin, std::string& octets) {
-    const int fd = ::open(chemin.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
-    int erreur = 0;
-    const bool ok = LireTout(fd, octets, erreur);
+EchecLecture LireFichier(const std::filesystem::path& chemin, std::string& octets) {
+    octets.clear();
+    // A FIFO, a device or a folder is not even opened (a device's open may act), and the open
+    // never waits (a FIFO put in the file's place since): the descriptor is checked again.
+    struct stat st {};
+    if (::stat(chemin.c_str(), &st) != 0) return EchecLecture::Ouverture;
+    if (!S_ISREG(st.st_mode)) return EchecLecture::PasUnFichier;
+    const int fd = ::open(chemin.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) return EchecLecture::Ouverture;
+    EchecLecture r = EchecLecture::Aucun;
+    if (::fstat(fd, &st) != 0) {
+        r = EchecLecture::Ouverture;
+    } else if (!S_ISREG(st.st_mode)) {
+        r = EchecLecture::PasUnFichier;
+    } else if (static_cast<std::uintmax_t>(st.st_size) > TailleMaxFichier) {
+        r = EchecLecture::TropGrand;
+    } else {
+        try {
+            int erreur = 0;
+            if (!LireTout(fd, octets, erreur, TailleMaxFichier))
+                r = erreur == EFBIG ? EchecLecture::TropGrand : EchecLecture::Ouverture;
+        } catch (const std::bad_alloc&) {
+            std::string().swap(octets);
+            r = EchecLecture::Memoire;
+        }
+    }
     ::close(fd);
-    return ok;
+    return r;
 }
 
 Enregistrement RemplacerFichier(const std::filesystem::path& fichier, std::string_view contenu,
@@ -174,6 +208,7 @@ Enregistrement RemplacerFichier(const std::filesystem::path& fichier, std::strin
     struct stat st {};
     const bool existe = ::stat(chemin.c_str(), &st) == 0;
     int erreur = 0;
+    if (existe && !S_ISREG(st.st_mode)) return Echoue(ErreurPasUnFichier);
     if (existe && !EcritureAutorisee(chemin, st, erreur)) return Echoue(erreur);
 
     // The new file is written beside the old one and renamed over it only once it is complete

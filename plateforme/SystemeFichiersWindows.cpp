@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#include <new>
 #include <string>
 
 #include "plateforme/SystemeFichiers.h"
@@ -153,6 +154,7 @@ Enregistrement EcrireEnPlace(const std::filesystem::path& chemin, std::string_vi
     Fichier f(::CreateFileW(chemin.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr,
                             OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!f.Ouvert()) return Echoue(DerniereErreur());
+    if (::GetFileType(f.get()) != FILE_TYPE_DISK) return Echoue(ErreurPasUnFichier);
     std::string ancien;
     if (!LireTout(f.get(), ancien)) return Echoue(errno);
     int erreur = 0;
@@ -252,11 +254,34 @@ bool EcritureAutorisee(const std::filesystem::path& chemin) {
     return EcritureAutorisee(chemin, erreur);
 }
 
-bool LireFichier(const std::filesystem::path& chemin, std::string& octets) {
+EchecLecture LireFichier(const std::filesystem::path& chemin, std::string& octets) {
+    octets.clear();
+    // A folder does not open without FILE_FLAG_BACKUP_SEMANTICS; a device or a pipe opened by
+    // its name is refused by its type before any read.
+    const DWORD attributs = ::GetFileAttributesW(chemin.c_str());
+    if (attributs != INVALID_FILE_ATTRIBUTES && (attributs & FILE_ATTRIBUTE_DIRECTORY))
+        return EchecLecture::PasUnFichier;
     Fichier f(::CreateFileW(chemin.c_str(), GENERIC_READ,
                             FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                             OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-    return f.Ouvert() && LireTout(f.get(), octets);
+    if (!f.Ouvert()) return EchecLecture::Ouverture;
+    if (::GetFileType(f.get()) != FILE_TYPE_DISK) return EchecLecture::PasUnFichier;
+    LARGE_INTEGER taille{};
+    if (!::GetFileSizeEx(f.get(), &taille)) return EchecLecture::Ouverture;
+    if (static_cast<unsigned long long>(taille.QuadPart) > TailleMaxFichier)
+        return EchecLecture::TropGrand;
+    try {
+        if (!LireTout(f.get(), octets)) return EchecLecture::Ouverture;
+    } catch (const std::bad_alloc&) {
+        std::string().swap(octets);
+        return EchecLecture::Memoire;
+    }
+    // Grown past the bound while it was read.
+    if (octets.size() > TailleMaxFichier) {
+        std::string().swap(octets);
+        return EchecLecture::TropGrand;
+    }
+    return EchecLecture::Aucun;
 }
 
 Enregistrement RemplacerFichier(const std::filesystem::path& nom, std::string_view contenu,
@@ -269,6 +294,7 @@ Enregistrement RemplacerFichier(const std::filesystem::path& nom, std::string_vi
     const DWORD attributs = ::GetFileAttributesW(chemin.c_str());
     const bool existe = attributs != INVALID_FILE_ATTRIBUTES;
     int erreur = 0;
+    if (existe && (attributs & FILE_ATTRIBUTE_DIRECTORY)) return Echoue(ErreurPasUnFichier);
     if (existe && !EcritureAutorisee(chemin, erreur)) return Echoue(erreur);
 
     // The new file is written beside the old one and put in its place only once it is complete

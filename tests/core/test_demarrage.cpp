@@ -1,7 +1,14 @@
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
+
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -496,3 +503,50 @@ TEST(GardeDico, EnregistrementAvantArretEssaieDeuxFois) {
     EXPECT_EQ(appels, 2);
     EXPECT_EQ(d.Lire(), "MAISON;2\r\nZOO;2\r\n");
 }
+
+#if !defined(_WIN32) && !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+// The memory running out during the load stops the start with a message; nothing is written and
+// the file stays as it was. Run in a child process whose address space may grow by 16 MB (the
+// file's bytes cannot be read) or by 64 MB (they are read, the lines past the limit cannot be
+// kept).
+TEST(GardeDico, MemoireEpuiseeAuChargementLeDitSansRienEcrire) {
+    Dossier d;
+    const std::string ligne = "MOTASSEZLONGPOURREMPLIR;1\r\n";
+    std::string octets;
+    while (octets.size() < 48u * 1024 * 1024) octets += ligne;
+    d.Ecrire(octets);
+    for (const rlim_t marge : {16u, 64u}) {
+        SCOPED_TRACE(marge);
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            // The current size of the address space, from /proc, and the room left above it.
+            std::ifstream statm("/proc/self/statm");
+            unsigned long pages = 0;
+            statm >> pages;
+            const rlim_t borne =
+                static_cast<rlim_t>(pages) * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE)) +
+                marge * 1024 * 1024;
+            const rlimit r{borne, borne};
+            if (pages == 0 || ::setrlimit(RLIMIT_AS, &r) != 0) ::_exit(3);
+            JeuEssai j(Graine{1}, d.Dico());
+            auto& [ecran, hasard, partie] = j;
+            const bool demarre = partie.Demarrage();
+            const auto messages = ecran.Messages();
+            const bool dit =
+                messages.size() == 2 &&
+                messages[0].find("la mémoire manque") != std::string::npos &&
+                messages[1] == "Pb d'ouverture du dictionnaire. Arrêt de l'application";
+            if (!dit)
+                for (const std::string& m : messages) std::fprintf(stderr, "%s\n", m.c_str());
+            ::_exit(demarre ? 1 : dit ? 0 : 2);
+        }
+        int statut = 0;
+        ASSERT_EQ(::waitpid(pid, &statut, 0), pid);
+        ASSERT_TRUE(WIFEXITED(statut)) << statut;
+        if (WEXITSTATUS(statut) == 3) GTEST_SKIP() << "mémoire du processus non bornable ici";
+        EXPECT_EQ(WEXITSTATUS(statut), 0);
+        EXPECT_EQ(d.Lire(), octets);
+    }
+}
+#endif

@@ -11,6 +11,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <random>
@@ -20,6 +21,7 @@
 
 #include "dictionary/Dictionnaire.h"
 #include "dictionary/FichierDico.h"
+#include "dictionary/FusionDico.h"
 #include "tests/core/FichierDicoEssai.h"
 #include "tests/core/Tmpfs.h"
 
@@ -361,6 +363,64 @@ TEST_F(FichierDicoTest, LienSymboliqueGardeEtSaCibleEnregistree) {
         EXPECT_EQ(Octets(cible), "ANCIEN;1\r\nNOUVEAU;2\r\n");
         EXPECT_EQ(NomsDans(depot), std::vector<std::string>{"dico-reel.txt"});
     }
+}
+
+// A DICO.TXT that is no regular file (a FIFO with no writer, a device, a folder, a link to one)
+// is refused at once, with a reason, and never written: the FIFO's open does not wait and
+// /dev/zero is not read until the memory runs out. The game refuses a file over 64 MB the same
+// way, before reading it, and leaves it as it is.
+TEST_F(FichierDicoTest, FichiersSpeciauxEtEnormesRefusesSansRienEcrire) {
+    const fs::path fifo = dossier_ / "tube";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const fs::path enorme = dossier_ / "enorme.txt";
+    Poser(enorme, "MAISON;1\r\n");
+    fs::resize_file(enorme, TailleMaxFichier + 1);  // sparse: nothing to write
+    const struct {
+        const char* nom;
+        fs::path cible;
+        const char* raison;
+    } cas[] = {
+        {"tube", fifo, "n'est pas un fichier ordinaire"},
+        {"/dev/zero", "/dev/zero", "n'est pas un fichier ordinaire"},
+        {"dossier", dossier_ / "dossier", "n'est pas un fichier ordinaire"},
+        {"plus de 64 Mo", enorme, "dépasse 64 Mo"},
+    };
+    fs::create_directory(dossier_ / "dossier");
+    const fs::path defaut = dossier_ / "defaut.txt";
+    Poser(defaut, "ABRI;1\r\n");
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        fs::remove(chemin_);
+        fs::create_symlink(c.cible, chemin_);
+        FichierDico f(chemin_);
+        Dictionnaire d;
+        EXPECT_EQ(f.Lire(d), FichierDico::Lecture::Ouverture);
+        EXPECT_NE(f.Raison().find(c.raison), std::string::npos) << f.Raison();
+        EXPECT_EQ(d.NbMotsDico(), 0);
+        std::string octets;
+        EchecLecture echec{};
+        EXPECT_FALSE(f.LireContenu(octets, &echec));
+        EXPECT_NE(echec, EchecLecture::Aucun);
+        // A save does not write into it (nor replace the link's target).
+        d.AjoutMot("ZOO", 1);
+        if (c.cible != enorme) {
+            EXPECT_FALSE(f.Ecrire(d));
+            EXPECT_EQ(f.DernierEchec(), FichierDico::Echec::PasUnFichier);
+            EXPECT_NE(f.Raison().find("rien n'y est écrit"), std::string::npos) << f.Raison();
+        }
+        EXPECT_TRUE(fs::is_symlink(chemin_));
+        // Nor does the start's merge with a new default dictionary.
+        const PreparationDico p = PreparerDicoJoueur(defaut, dossier_);
+        EXPECT_EQ(p.issue, PreparationDico::Issue::LaisseTelQuel);
+        ASSERT_EQ(p.avis.size(), 1u);
+        EXPECT_NE(p.avis[0].find(c.raison), std::string::npos) << p.avis[0];
+        EXPECT_TRUE(fs::is_symlink(chemin_));
+    }
+    EXPECT_TRUE(fs::is_fifo(fifo));
+    EXPECT_EQ(fs::file_size(enorme), TailleMaxFichier + 1);
+    std::string debut(10, 0);
+    std::ifstream(enorme, std::ios::binary).read(debut.data(), 10);
+    EXPECT_EQ(debut, "MAISON;1\r\n");
 }
 
 }  // namespace

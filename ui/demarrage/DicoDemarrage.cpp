@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <new>
 #include <string>
 
 #include "dictionary/FusionDico.h"
@@ -15,11 +16,30 @@ void Avis(const std::string& ligne) {
     std::fflush(stderr);
 }
 
+// The merge of start-up; PreparerDicoAuDemarrage catches a memory shortage in it.
+void PreparerDico(PartieUnique::Issue issue, const std::filesystem::path& dossier,
+                  const std::filesystem::path& defaut, std::filesystem::file_time_type debut);
+
 }  // namespace
 
 void PreparerDicoAuDemarrage(PartieUnique::Issue issue, const std::filesystem::path& dossier,
                              const std::filesystem::path& defaut,
                              std::filesystem::file_time_type debut) {
+    try {
+        PreparerDico(issue, dossier, defaut, debut);
+    } catch (const std::bad_alloc&) {
+        // Every file is replaced whole or not at all: what the merge did not finish is not on
+        // disk.
+        Avis(
+            "la mémoire manque pour mettre DICO.TXT à jour avec le nouveau dictionnaire par "
+            "défaut : il reste tel quel ; la mise à jour sera reprise au prochain lancement.");
+    }
+}
+
+namespace {
+
+void PreparerDico(PartieUnique::Issue issue, const std::filesystem::path& dossier,
+                  const std::filesystem::path& defaut, std::filesystem::file_time_type debut) {
     using Issue = PartieUnique::Issue;
     if (issue == Issue::Seule) NettoyerDossierJoueur(dossier, debut);
     if (defaut.empty() || DicoJoueurAJour(defaut, dossier)) return;
@@ -44,5 +64,7 @@ void PreparerDicoAuDemarrage(PartieUnique::Issue issue, const std::filesystem::p
     }
     for (const std::string& ligne : PreparerDicoJoueur(defaut, dossier).avis) Avis(ligne);
 }
+
+}  // namespace
 
 }  // namespace lexoba::ui
