@@ -36,7 +36,8 @@ Words that the bag can never form are left out.
 
 Levels: a lemma is of level 1 when its own rank in the spoken list is below
 LEVEL1_RANK and wfrench or Lefff attests it (not BIG, HOUSE), of level 2
-when it has a rank otherwise, of level 3 without one. Every form takes its
+when it has a rank otherwise or when a known word of its family makes it plain
+(family_lifts: HESITANT, LAVABLE, REMANGER, INESPERE), of level 3 otherwise. Every form takes its
 lemmas' best level, or level 1 when it is itself frequent in the spoken list,
 known to wfrench or Lefff, and neither a conjugated form nor a proper noun
 for hunspell (SAIS, FERA, MARTIN say nothing of the rare words SAÏS, FÉRA,
@@ -67,6 +68,7 @@ from dico_sources import (DEFAULT_DIC, FAMILIAR, HERE, MAX_LEN, MIN_LEN, NEVER_S
 
 MAX_WORDS = 88000    # leaves 2 000 of the store's 90000 entries to the player
 LEVEL1_RANK = 8000   # spoken-list ranks 0..7999 give level 1
+LIFT_LEN = 8         # the longest words that their family lifts from level 3 to 2
 AGREEMENT = {"mas", "fem", "epi", "sg", "pl", "inv"}   # hunspell's gender and number tags
 SENSITIVE_LIST = os.path.join(HERE, "mots_sensibles.txt")
 
@@ -145,6 +147,22 @@ TECH_ENDINGS = ("ECTOMIE", "OTOMIE", "STOMIE", "PLASTIE", "PATHIE", "GRAPHIE", "
                 "METRIE", "METRE", "SCOPIE", "SCOPE", "OSE", "EMIE", "URIE", "ALGIE", "ALGESIE",
                 "RRAGIE", "RRHEE", "PHORE", "PHYTE", "GENESE", "LYSE", "ASE", "OME", "ACEE",
                 "ACEES", "IFORME")
+
+
+def verb_adjective_stems(verb):
+    """(stem, endings) pairs of the adjectives a verb makes: its present participle and its
+    -ABLE adjective (BRULER: BRULANT, BRULABLE; AGIR: AGISSANT; VENDRE: VENDANT, VENDABLE),
+    with the E of MANGEANT."""
+    if verb.endswith("ER"):
+        stems = [verb[:-2]]
+        if verb[:-2].endswith("G"):
+            stems.append(verb[:-2] + "E")
+        return [(s, ("ANT", "ABLE")) for s in stems]
+    if verb.endswith("IR"):
+        return [(verb[:-2], ("ISSANT", "ISSABLE", "ANT", "ABLE"))]
+    if verb.endswith("RE"):
+        return [(verb[:-2], ("ANT", "ABLE")), (verb[:-3], ("ANT", "ABLE"))]
+    return []
 
 
 def technical(base):
@@ -240,6 +258,8 @@ class Selection:
             sys.exit(f"hand-kept words that are no playable form of the dictionary: {unknown}")
         self.hand_keys = {l.key for found, _ in self.hand_lemmas for l in found}
         self.lemma_levels = {l.key: self.lemma_level(l) for l in lemmas}
+        self.lifted = self.family_lifts(lemmas)
+        self.lemma_levels.update((l.key, 2) for l in self.lifted)
         self.adverbs = adverbs_of(expansion)
         self.families(lemmas)
         self.choose()
@@ -359,6 +379,45 @@ class Selection:
         if ranks[0] is not None and ranks[0] < LEVEL1_RANK and self.attested[lemma.key]:
             return 1
         return 2
+
+    def family_lifts(self, lemmas):
+        """The lemmas of level 3 of at most LIFT_LEN letters that a known word makes plain, which
+        an adult knows as soon as they know that word: the adjective of a verb of level 1 or 2
+        (BRULANT, HESITANT of BRULER, HESITER; LAVABLE, VIVABLE; AGISSANT of AGIR), the verb
+        again of a verb of level 1 (REMANGER, RELOUER), the contrary of an adjective or a past
+        participle of level 1 or 2 (INESPERE, IMPAYE, INVENDU). Words of technical vocabulary
+        (technical) and the words of mots_sensibles.txt stay where they are."""
+        verbs = {}
+        for l in lemmas:
+            if l.verb:
+                verbs[l.base] = min(verbs.get(l.base, 3), self.lemma_levels[l.key])
+        adjectives = set()
+        for verb, lvl in verbs.items():
+            if lvl > 2:
+                continue
+            for stem, endings in verb_adjective_stems(verb):
+                adjectives.update(stem + e for e in endings)
+
+        def known(word):
+            return any(self.lemma_levels[o.key] <= 2 and (word == o.base or o.forms[word] == "ppas")
+                       for o in self.lemmas_of.get(word, ()))
+
+        lifted = []
+        for l in lemmas:
+            base = l.base
+            if (self.lemma_levels[l.key] != 3 or len(base) > LIFT_LEN or technical(base)
+                    or l.key in self.sensitive):
+                continue
+            if l.verb:
+                plain = base.startswith("RE") and verbs.get(base[2:]) == 1
+            elif "adj" in l.pos:
+                plain = base in adjectives or (base.startswith(("IN", "IM", "IR", "IL"))
+                                               and known(base[2:]))
+            else:
+                plain = False
+            if plain:
+                lifted.append(l)
+        return lifted
 
     def in_use(self, word):
         """A form that a level-1 lemma may pass its level 1 to: its base form, a form a list
@@ -519,7 +578,8 @@ def main():
           f"totals: hand-kept lemmas {sel.tiers[0]}, lemmas of the lists {sel.tiers[1]}, "
           f"lemmas by attestation {sel.tiers[2]}; {len(sel.skipped)} lemmas did not fit, "
           f"{len(sel.units_left_out)} SI-prefixed units without evidence left out, "
-          f"{len(sel.dropped)} English-only lemmas and abbreviations left out")
+          f"{len(sel.dropped)} English-only lemmas and abbreviations left out, "
+          f"{len(sel.lifted)} lemmas lifted from level 3 to 2 by their family")
 
 
 if __name__ == "__main__":

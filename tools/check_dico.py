@@ -136,6 +136,11 @@ NAMED = [
       for w in ("NEGRO", "BOCHE", "FRITZ", "GOGOL", "CHLEUH", "CROUILLAT", "MORICAUD", "RITAL",
                 "POLAQUE", "TARLOUZE", "LOPETTE", "TRAVELO", "GOUDOU")],
     *[(w, "1-3", "graphie d'un mot ordinaire") for w in ("PEDALE", "TAPETTE")],
+    # Words that a known word of their family makes plain: a verb's adjectives, a verb again,
+    # the contrary of a known adjective or participle.
+    *[(w, "1-2", "mot qu'un mot connu de sa famille rend clair")
+      for w in ("HESITANT", "RELAXANT", "BRULANT", "LAVABLE", "VIVABLE", "AGISSANT", "REMANGER",
+                "RELOUER", "INESPERE", "IMPAYE", "INVENDU")],
     *[(w, "1", "mot d'enfant")
       for w in ("MARELLE", "TETINE", "COLORIAGE", "IGLOO", "DINOSAURE", "LICORNE", "BIBERON",
                 "SAPIN", "NOEL", "GOMMETTE")],
@@ -405,6 +410,8 @@ def named_rows(f, problems):
             ok, said = lvl != 1, "absent, ou niveau 2, 3 ou 4"
         elif want == "3+":
             ok, said = lvl in (3, 4), "niveau 3 ou 4"
+        elif want == "1-2":
+            ok, said = lvl in (1, 2), "niveau 1 ou 2"
         elif want == "1-3":
             ok, said = lvl in (1, 2, 3), "niveau 1, 2 ou 3"
         else:
