@@ -9,6 +9,10 @@ namespace lexoba::ui {
 // What the browser's page adds to the program; nothing on the desktop: PageBureau.cpp,
 // PageWeb.cpp.
 
+// Made before the application exists. In the browser, Qt's event loop is the page's own (see
+// PreparerPage); nothing on the desktop.
+void PreparerBoucle();
+
 // Made once the application exists. In the browser, the program can wait in one place only at a
 // time (Emscripten's asyncify): while it waits, the page's clicks, keys and timer ticks are
 // handed to the program where it waits instead of being handled on top of that wait, so that a

@@ -4,6 +4,8 @@ namespace lexoba::ui {
 
 // The desktop has no page: the announcer's voices reach screen readers through Qt's own
 // accessibility bridge.
+void PreparerBoucle() {}
+
 void PreparerPage(QApplication&) {}
 
 void AnnoncerDansLaPage(const QString&) {}

@@ -1,5 +1,7 @@
 #include <emscripten.h>
 
+#include <QtCore/private/qeventdispatcher_wasm_p.h>
+#include <qpa/qwindowsysteminterface.h>
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
@@ -34,6 +36,29 @@ EM_JS(void, lexoba_premiere_image, (), {
 });
 // clang-format on
 
+// Qt's event loop for the page, which handles nothing on top of a suspended wait. A wake-up can
+// reach the browser after the wait it was meant for has already resumed (two events in a row);
+// Qt then runs a pass of its loop from the browser while the program waits again elsewhere, and
+// whatever that pass handled (a queued call, a key handed back by the filter below) would run on
+// top of that wait, where nothing can wait in its turn. Such a pass leaves the events queued and
+// wakes the waiting code, which handles them on its own stack.
+class BoucleDeLaPage : public QEventDispatcherWasm {
+public:
+    bool processEvents(QEventLoop::ProcessEventsFlags drapeaux) override {
+        if (lexoba_en_attente()) {
+            wakeUp();
+            return false;
+        }
+        return QEventDispatcherWasm::processEvents(drapeaux);
+    }
+
+protected:
+    // (What Qt's own loop of the page adds to its core: the page's input and window events.)
+    void processWindowSystemEvents(QEventLoop::ProcessEventsFlags drapeaux) override {
+        QWindowSystemInterface::sendWindowSystemEvents(drapeaux);
+    }
+};
+
 // Hands the page's input and the timer ticks that arrive during a wait to the waiting code: they
 // go back into Qt's queue, which wakes the wait, and are handled there.
 class EntreesDifferees : public QObject {
@@ -46,6 +71,7 @@ protected:
             peint_ = true;
             lexoba_premiere_image();
         }
+        if (e->type() == QEvent::Hide && objet->isWidgetType()) RendreLaMain(objet);
         // The page has no accessibility tree: a box or dialog that opens is said in the live
         // region, its title and, for a message, its text.
         if (e->type() == QEvent::Show && objet->isWidgetType()) {
@@ -79,10 +105,32 @@ protected:
     }
 
 private:
+    // The page has no window manager: when a box or dialog closes, nothing gives the keyboard
+    // back to the window below it, and the keys typed next would be lost. The dialog still open
+    // below (a box over a dialog), else the game's window, takes it.
+    static void RendreLaMain(QObject* objet) {
+        auto* fermee = static_cast<QWidget*>(objet);
+        if (!fermee->isWindow() || fermee->windowType() == Qt::Popup ||
+            fermee->windowType() == Qt::ToolTip)
+            return;
+        QWidget* modale = nullptr;
+        QWidget* fenetre = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w == fermee || !w->isVisible()) continue;
+            if (w->windowModality() != Qt::NonModal)
+                modale = w;
+            else if (w->windowType() == Qt::Window)
+                fenetre = w;
+        }
+        if (QWidget* suivante = modale ? modale : fenetre) suivante->activateWindow();
+    }
+
     bool peint_ = false;
 };
 
 }  // namespace
+
+void PreparerBoucle() { QCoreApplication::setEventDispatcher(new BoucleDeLaPage); }
 
 void PreparerPage(QApplication& application) {
     application.installEventFilter(new EntreesDifferees(&application));

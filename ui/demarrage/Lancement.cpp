@@ -46,6 +46,7 @@ int LancerLexoba(int& argc, char** argv,
 #ifdef SIGPIPE
     std::signal(SIGPIPE, SIG_IGN);
 #endif
+    PreparerBoucle();
     QApplication app(argc, argv);
     PreparerPage(app);
     // No display name: Qt would append it to every window title, and the titles are the
