@@ -14,17 +14,23 @@ namespace {
 // or the tests under node, whose files are the host's).
 // clang-format off
 EM_ASYNC_JS(int, lexoba_persister, (), {
-    if (!Module.lexobaDossier) return 0;
     const erreur = await new Promise((fin) => FS.syncfs(false, fin));
     if (!erreur) return 0;
     const texte = String((erreur && (erreur.name || erreur.message)) || erreur);
     return /quota/i.test(texte) ? 1 : 2;
+});
+
+// Whether that folder was mounted; asked first, so that where it was not (the tests under node)
+// nothing waits.
+EM_JS(int, lexoba_dossier_monte, (), {
+    return Module.lexobaDossier ? 1 : 0;
 });
 // clang-format on
 
 }  // namespace
 
 int Persister() {
+    if (!lexoba_dossier_monte()) return 0;
     switch (lexoba_persister()) {
         case 0:
             return 0;

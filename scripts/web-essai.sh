@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # The browser step of scripts/test: builds the game and the core tests for WebAssembly
-# (scripts/web.sh), runs the core tests under node, then plays the page in Debian's headless
+# (scripts/web.sh --essai: the same code, linked lightly, in build/web-essai), runs the core tests
+# under node, then plays the page in Debian's headless
 # Chromium (tests/web/essais.js, puppeteer-core pinned by tests/web/package-lock.json) against
 # scripts/web.sh --serve on 127.0.0.1. Skipped, on one line, when emscripten, the wasm Qt,
 # Chromium or the npm packages cannot be had; a network failure never fails it.
 set -euo pipefail
 racine=$(cd "$(dirname "$0")/.." && pwd)
 export CCACHE_BASEDIR="$racine" CCACHE_NOHASHDIR=1
+debut=$(date +%s)
 
 passer() { echo "Navigateur NON TESTÉ : $*"; exit 0; }
 
@@ -23,10 +25,11 @@ fi
 
 # 1. The build, and the core tests under node (its fetch() off: emscripten 3.1.6 would fetch the
 # .wasm as a URL).
-"$racine/scripts/web.sh" --sans-paquets --tests
+web="$racine/build/web-essai"
+"$racine/scripts/web.sh" --sans-paquets --essai --tests
 # shellcheck disable=SC1090
 . "$("$racine/scripts/web.sh" --env)"
-(cd "$racine/build/web/obj/tests" && node --no-experimental-fetch tests_core.js --gtest_brief=1)
+(cd "$web/obj/tests" && node --no-experimental-fetch tests_core.js --gtest_brief=1)
 
 # 2. The page in Chromium.
 essais="$racine/build/essais-web"
@@ -38,7 +41,7 @@ if ! (cd "$essais" && timeout 300 npm ci --no-audit --no-fund --fetch-retries=1 
     "$(grep -m 1 -i error "$essais/npm.log")"
 fi
 port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
-python3 -m http.server "$port" --bind 127.0.0.1 --directory "$racine/build/web" \
+python3 -m http.server "$port" --bind 127.0.0.1 --directory "$web" \
   > "$essais/http.log" 2>&1 &
 serveur=$!
 trap 'kill $serveur 2>/dev/null || true' EXIT
@@ -47,5 +50,9 @@ for _ in $(seq 50); do
     2> /dev/null && break
   sleep 0.2
 done
+rm -f "$essais/captures/console.log"
 NODE_PATH="$essais/node_modules" node "$racine/tests/web/essais.js" \
   "http://127.0.0.1:$port/" "$essais/captures" "$racine" "$@"
+echo "Étape navigateur réussie en $(($(date +%s) - debut)) s : tests du cœur sous node, la page" \
+  "dans Chromium (tour contre ORDY, mot gardé au rechargement, second onglet, lien avec code," \
+  "annonces)."

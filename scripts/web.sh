@@ -8,8 +8,11 @@
 # empty, Qt is unpacked from ../shared/web/qt-6.4.2-wasm-emscripten-3.1.6.tar.xz beside the project
 # when that file is there (as in CI), and otherwise built from Debian's sources with
 # packaging/web/build-qt-wasm.sh (about 25 min on two idle cores).
-# Usage: scripts/web.sh [--sans-paquets] [--tests] [--serve [PORT]]
+# Usage: scripts/web.sh [--sans-paquets] [--essai] [--tests] [--serve [PORT]]
 #   --sans-paquets  no apt step (the packages are known to be there)
+#   --essai         the build the browser tests use, in build/web-essai: the same compiled code,
+#                   linked with emscripten's light optimisation (-O1), whose asyncify link takes
+#                   minutes instead of the better part of an hour
 #   --tests         also builds the core tests for wasm (build/web/obj/tests/tests_core.js, run
 #                   under node by scripts/test)
 #   --serve [PORT]  after the build, serves build/web on http://127.0.0.1:PORT/ (default 8098)
@@ -17,13 +20,11 @@
 set -euo pipefail
 racine=$(cd "$(dirname "$0")/.." && pwd)
 export CCACHE_BASEDIR="$racine" CCACHE_NOHASHDIR=1
-sortie="$racine/build/web"
-obj="$sortie/obj"
-
-paquets=1 tests=0 servir=0 port=8098 env_seul=0
+paquets=1 essai=0 tests=0 servir=0 port=8098 env_seul=0
 while [ $# -gt 0 ]; do
   case "$1" in
     --sans-paquets) paquets=0 ;;
+    --essai) essai=1 ;;
     --tests) tests=1 ;;
     --serve) servir=1; if [[ "${2:-}" =~ ^[0-9]+$ ]]; then port=$2; shift; fi ;;
     --env) env_seul=1 ;;
@@ -31,6 +32,14 @@ while [ $# -gt 0 ]; do
   esac
   shift
 done
+
+sortie="$racine/build/web"
+lien=()
+if [ "$essai" = 1 ]; then
+  sortie="$racine/build/web-essai"
+  lien=(-DCMAKE_EXE_LINKER_FLAGS=-O1)
+fi
+obj="$sortie/obj"
 
 qt_cache=${LEXOBA_QT_WASM:-$HOME/.cache/lexoba98/qt-wasm}
 nom_qt=qt-6.4.2-wasm-emscripten-3.1.6
@@ -73,7 +82,8 @@ test_opt=OFF
 [ "$tests" = 1 ] && test_opt=ON
 if [ ! -f "$obj/build.ninja" ] || [ "$(grep -c "LEXOBA_TESTS:BOOL=$test_opt" "$obj/CMakeCache.txt" 2>/dev/null)" = 0 ]; then
   nice "$prefixe/bin/qt-cmake" -S "$racine" -B "$obj" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DLEXOBA_BENCH=OFF -DLEXOBA_TESTS=$test_opt > "$sortie/cmake.log" 2>&1 ||
+    -DLEXOBA_BENCH=OFF -DLEXOBA_UI=ON -DLEXOBA_TESTS=$test_opt "${lien[@]}" \
+    > "$sortie/cmake.log" 2>&1 ||
     { cat "$sortie/cmake.log"; exit 1; }
 fi
 cibles=(lexoba98)
@@ -81,9 +91,10 @@ cibles=(lexoba98)
 nice cmake --build "$obj" -j 2 --target "${cibles[@]}"
 
 # 4. The page: the loader, the program and its page (the program's own, not Qt's default one).
-for f in lexoba98.js lexoba98.wasm qtloader.js; do
+for f in lexoba98.js lexoba98.wasm; do
   cp -p "$obj/ui/$f" "$sortie/$f"
 done
+cp -p "$prefixe/plugins/platforms/qtloader.js" "$sortie/qtloader.js"
 cp -p "$racine/packaging/web/index.html" "$sortie/index.html"
 ls -l "$sortie"/index.html "$sortie"/lexoba98.{js,wasm} "$sortie"/qtloader.js
 

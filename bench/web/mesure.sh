@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # The browser build's measures, run by hand (figures, not a test): the bytes a static host
 # sends (gzip -9 of each file), the first frame in headless Chromium, and ORDY's move and the
-# review's search in the browser against the native build on this machine (same run, a ratio).
-#   bench/web/mesure.sh            (after scripts/web.sh; builds ordy_mesure both ways)
+# review's search in the browser against the native build on this machine (same run, a ratio),
+# and twenty words each followed at once by a reload or a closed tab (none may be lost).
+#   bench/web/mesure.sh [DOSSIER]   (after scripts/web.sh; DOSSIER build/web by default, or
+#                                    build/web-essai; builds ordy_mesure both ways)
 set -euo pipefail
 racine=$(cd "$(dirname "$0")/../.." && pwd)
 export CCACHE_BASEDIR="$racine" CCACHE_NOHASHDIR=1
-web="$racine/build/web"
+web=$(cd "${1:-$racine/build/web}" && pwd)
+chemin=${web#"$racine"/}
 sortie="$racine/build/mesure-web"
 mkdir -p "$sortie"
 
@@ -43,7 +46,11 @@ trap 'kill $serveur 2>/dev/null || true' EXIT
 sleep 1
 
 echo "== Première image (ms depuis l'ouverture de la page, Chromium sans écran, 1024 x 768)"
-node "$racine/bench/web/mesure.js" premiere-image "http://127.0.0.1:$port/build/web/" 3
+node "$racine/bench/web/mesure.js" premiere-image "http://127.0.0.1:$port/$chemin/" 3
+
+echo "== Mots gardés : 20 ajouts, chacun suivi aussitôt d'un rechargement ou d'un onglet fermé"
+NODE_PATH="$essais/node_modules" node "$racine/tests/web/essais.js" "http://127.0.0.1:$port/$chemin/" \
+  "$sortie/captures" "$racine" rechargements
 
 echo "== ORDY : natif puis navigateur (µs par tirage, médiane de 9 tours de 64 tirages)"
 "$sortie/natif/bench/web/ordy_mesure" "$racine/data/DICO.TXT" 9 | tee "$sortie/natif.txt"

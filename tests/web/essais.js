@@ -3,6 +3,8 @@
 //
 //   node tests/web/essais.js URL DOSSIER_SORTIE RACINE_DU_PROJET [ESSAI...]
 //
+// Without ESSAI, every test but `rechargements` (twenty reloads, a few minutes: run by
+// bench/web/mesure.sh).
 // Each test runs in a fresh browser profile (its own IndexedDB). Prints one line per test and
 // exits non-zero when one fails; the screenshots go into DOSSIER_SORTIE.
 'use strict';
@@ -22,6 +24,8 @@ const Touches = {
   Espace: [' ', 'Space', ' ', 32],
   Echap: ['Escape', 'Escape', '', 27],
   F2: ['F2', 'F2', '', 113],
+  F5: ['F5', 'F5', '', 116],
+  Zero: ['0', 'Digit0', '0', 48],
 };
 for (const c of 'ABCDEFGHIJKLMNOPQRSTUVWXYZ') Touches[c] = [c.toLowerCase(), `Key${c}`, c.toLowerCase(), c.charCodeAt(0)];
 
@@ -33,8 +37,15 @@ class Page {
 
   static async ouvrir(contexte, adresse = url) {
     const page = await contexte.newPage();
+    // A loaded machine can take long to compile the program at each load.
+    page.setDefaultTimeout(120000);
     await page.setViewport({ width: Largeur, height: Hauteur });
-    page.on('pageerror', (e) => console.error(`  [page] ${e.message}`));
+    // (Emscripten's main loop starts by throwing 'unwind', which is no error.)
+    page.on('pageerror', (e) => { if (e && e.message) console.error(`  [page] ${e.message}`); });
+    // The program's own output (qDebug, qWarning, stderr) goes to the page's console: kept in
+    // console.log beside the screenshots, for a failure's post-mortem.
+    page.on('console', (m) => fs.appendFileSync(path.join(sortie, 'console.log'),
+      `${new Date().toISOString().slice(11, 23)} ${m.type()} ${m.text()}\n`));
     await page.goto(adresse);
     return new Page(page, await page.createCDPSession());
   }
@@ -144,12 +155,16 @@ async function ressemblance(navigateur, a, b, ecart = 40) {
 }
 
 const essais = {
-  // The page loads and paints the game where the desktop does (same size, same places).
+  // The page loads and paints the game, filling the page; at the layout's own size (Ctrl+0) it
+  // is where the desktop's window is at that size (same places, same colours).
   async peint(navigateur) {
     const contexte = await navigateur.createBrowserContext();
     const p = await Page.ouvrir(contexte);
     await p.demarre();
-    const image = await p.page.screenshot({ path: path.join(sortie, 'web-accueil.png') });
+    await p.page.screenshot({ path: path.join(sortie, 'web-accueil.png') });
+    await p.touche('Zero', 2);
+    await pause(1500);
+    const image = await p.page.screenshot({ path: path.join(sortie, 'web-accueil-taille-propre.png') });
     const bureau = fs.readFileSync(path.join(racine, 'docs', 'ecran-accueil.png'));
     const r = await ressemblance(navigateur, image, bureau);
     await contexte.close();
@@ -223,6 +238,37 @@ const essais = {
     return `ORDY : « ${coup.texte} », ${scoreOrdy.texte} ; ${mot} gardé au rechargement`;
   },
 
+  // Twenty words, each followed at once by a reload or a closed tab as soon as the game says it
+  // is added: the browser's storage keeps every one.
+  async rechargements(navigateur) {
+    const contexte = await navigateur.createBrowserContext();
+    let p = await Page.ouvrir(contexte);
+    await p.demarre();
+    const mots = [];
+    for (let k = 0; k < 20; k++) {
+      const mot = `ZWIXO${String.fromCharCode(65 + k)}`;
+      await p.touche('D', 2);
+      const a = await p.attendreAnnonce(/Ajout ou suppression d'un mot/);
+      await pause(500);
+      await p.taper(mot);
+      await p.touche('Enter');
+      await p.attendreAnnonce(new RegExp(`Le mot "${mot}" a été ajouté`), a.i + 1);
+      mots.push(mot);
+      if (k % 2 === 0) {
+        await p.page.reload();
+      } else {
+        await p.page.close();
+        p = await Page.ouvrir(contexte);
+      }
+      await p.demarre();
+    }
+    const dico = (await p.fichiersGardes())['/home/web_user/LEXOBA98/DICO.TXT'] || '';
+    await contexte.close();
+    const perdus = mots.filter((m) => !dico.includes(`${m};2\r\n`));
+    if (perdus.length) throw new Error(`${perdus.length} mots perdus sur 20 : ${perdus.join(' ')}`);
+    return '0 mot perdu sur 20 (10 rechargements, 10 onglets fermés juste après « ajouté »)';
+  },
+
   // A second tab of the game is refused and starts nothing.
   async onglets(navigateur) {
     const contexte = await navigateur.createBrowserContext();
@@ -240,6 +286,27 @@ const essais = {
     if (!/déjà ouvert dans un autre onglet/.test(texte)) throw new Error(`le second onglet dit : ${texte}`);
     if (lance !== 'occupe') throw new Error('le second onglet a lancé le jeu');
     return 'le second onglet refuse, puis prend la main quand le premier se ferme';
+  },
+
+  // A link with a game's code opens the players dialog for that game by itself; the game
+  // played is that code's (its review says the code).
+  async code(navigateur) {
+    const contexte = await navigateur.createBrowserContext();
+    const p = await Page.ouvrir(contexte, `${url}#222-222-7NT`);
+    await p.demarre();
+    let a = await p.attendreAnnonce(/Entrez le nom des joueurs/);
+    await pause(500);
+    await p.taper('ALICE');
+    await p.touche('Enter');
+    a = await p.attendreAnnonce(/ALICE, préparez-vous/, a.i + 1);
+    await pause(300);
+    await p.touche('Enter');
+    await pause(1000);
+    await p.touche('F5');
+    a = await p.attendreAnnonce(/Code de la partie/, a.i + 1);
+    await contexte.close();
+    if (!/Code de la partie : 2 2 2, 2 2 2, 7 N T$/.test(a.texte)) throw new Error(`la partie jouée est : ${a.texte}`);
+    return `le lien ouvre la partie : « ${a.texte} »`;
   },
 
   // With the sound cut, the drawn letters are said in the live region.
@@ -274,19 +341,27 @@ const essais = {
   const navigateur = await puppeteer.launch({
     executablePath: '/usr/bin/chromium',
     headless: true,
+    protocolTimeout: 600000,
     args: ['--no-sandbox', '--enable-unsafe-swiftshader', '--autoplay-policy=user-gesture-required'],
   });
+  // The tests run side by side, three at a time, each in its own browser profile: most of their
+  // time is the game's own pace (the draw, ORDY's pauses), not the processor's.
   let echecs = 0;
-  for (const nom of choisis.length ? choisis : Object.keys(essais)) {
-    const t0 = Date.now();
-    try {
-      const r = await essais[nom](navigateur);
-      console.log(`ok    ${nom} (${((Date.now() - t0) / 1000).toFixed(1)} s) : ${r}`);
-    } catch (e) {
-      echecs++;
-      console.log(`ÉCHEC ${nom} (${((Date.now() - t0) / 1000).toFixed(1)} s) : ${e.message}`);
+  const file = choisis.length ? [...choisis]
+    : Object.keys(essais).filter((nom) => nom !== 'rechargements');
+  const ouvrier = async () => {
+    for (let nom = file.shift(); nom; nom = file.shift()) {
+      const t0 = Date.now();
+      try {
+        const r = await essais[nom](navigateur);
+        console.log(`ok    ${nom} (${((Date.now() - t0) / 1000).toFixed(1)} s) : ${r}`);
+      } catch (e) {
+        echecs++;
+        console.log(`ÉCHEC ${nom} (${((Date.now() - t0) / 1000).toFixed(1)} s) : ${e.message}`);
+      }
     }
-  }
+  };
+  await Promise.all([ouvrier(), ouvrier(), ouvrier()]);
   await navigateur.close();
   process.exit(echecs ? 1 : 0);
 })().catch((e) => { console.error('ÉCHEC du pilote :', e); process.exit(1); });
