@@ -13,15 +13,17 @@ chemin=${web#"$racine"/}
 sortie="$racine/build/mesure-web"
 mkdir -p "$sortie"
 
-echo "== Octets transférés (gzip -9, comme un hébergeur statique les sert)"
-total=0
+"$racine/scripts/dependances.sh" --paquets brotli gzip > /dev/null 2>&1 || true
+echo "== Octets transférés (gzip -9 et brotli -q 11, comme un hébergeur statique les sert)"
+total=0 total_br=0
 for f in index.html qtloader.js lexoba98.js lexoba98.wasm; do
   brut=$(stat -c %s "$web/$f")
   gz=$(gzip -9c "$web/$f" | wc -c)
-  total=$((total + gz))
-  echo "$f brut=$brut gzip=$gz"
+  br=$(brotli -q 11 -c "$web/$f" 2> /dev/null | wc -c)
+  total=$((total + gz)) total_br=$((total_br + br))
+  echo "$f brut=$brut gzip=$gz brotli=$br"
 done
-echo "total_gzip=$total"
+echo "total_gzip=$total total_brotli=$total_br"
 
 # ORDY's measure, natively and for WebAssembly.
 cmake -S "$racine" -B "$sortie/natif" -G Ninja -DCMAKE_BUILD_TYPE=Release -DLEXOBA_UI=OFF \

@@ -254,6 +254,7 @@ const essais = {
       await p.touche('Enter');
       await p.attendreAnnonce(new RegExp(`Le mot "${mot}" a été ajouté`), a.i + 1);
       mots.push(mot);
+      process.stderr.write(`  rechargements : ${mot} ajouté (${k + 1}/20)\n`);
       if (k % 2 === 0) {
         await p.page.reload();
       } else {
