@@ -420,10 +420,12 @@ class Selection:
         return lifted
 
     def in_use(self, word):
-        """A form that a level-1 lemma may pass its level 1 to: its base form, a form a list
-        ranks, or a past participle whose masculine singular a list ranks (AIMEES, as AIME).
-        Another form that no list ranks stays at level 2: a plural nobody writes or an
-        alternative one (AOUTS, LIEUS beside LIEUX, OEILS beside YEUX, BABIES, SOLI)."""
+        """A form that a level-1 lemma may pass its level 1 to: its base form (a verb's
+        infinitive only when the lists hold the verb itself), a form a list ranks unless it is
+        an alternative whose rank is another word's (alternative), or a past participle whose
+        masculine singular a list ranks (AIMEES, as AIME). Another form stays at level 2: a
+        plural nobody writes or an alternative one (AOUTS, LIEUS beside LIEUX, BABIES, SOLI;
+        OEILS, which nothing ties to YEUX, is named in everyday_words.txt)."""
         if self.lists.listed(word) and not self.alternative(word):
             return True
         for l in self.lemmas_of[word]:
