@@ -28,6 +28,9 @@ PartieUnique::Issue PartieUnique::Prendre(int) {
     return Issue::SansVerrou;
 }
 
+// The page's lock covers the whole player's folder, which holds no links.
+QString PartieUnique::DossierDuVerrou(const QString& dossier) { return dossier; }
+
 QString PartieUnique::NomServeur(const QString&) { return {}; }
 
 bool PartieUnique::DemanderPremierPlan(const QString&) { return false; }
