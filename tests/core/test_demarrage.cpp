@@ -504,7 +504,9 @@ TEST(GardeDico, EnregistrementAvantArretEssaieDeuxFois) {
     EXPECT_EQ(d.Lire(), "MAISON;2\r\nZOO;2\r\n");
 }
 
-#if !defined(_WIN32) && !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+// (Not in the browser build's tests under node: no process to fork there.)
+#if !defined(_WIN32) && !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__) && \
+    !defined(__EMSCRIPTEN__)
 // The memory running out during the load stops the start with a message; nothing is written and
 // the file stays as it was. Run in a child process whose address space may grow by 16 MB (the
 // file's bytes cannot be read) or by 64 MB (they are read, the lines past the limit cannot be

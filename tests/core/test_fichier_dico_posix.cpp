@@ -372,6 +372,8 @@ TEST_F(FichierDicoTest, LienSymboliqueGardeEtSaCibleEnregistree) {
 TEST_F(FichierDicoTest, FichiersSpeciauxEtEnormesRefusesSansRienEcrire) {
     const fs::path fifo = dossier_ / "tube";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    // Node's file emulation (the browser build's tests) makes no FIFO: that case is left out there.
+    const bool tube = fs::is_fifo(fifo);
     const fs::path enorme = dossier_ / "enorme.txt";
     Poser(enorme, "MAISON;1\r\n");
     fs::resize_file(enorme, TailleMaxFichier + 1);  // sparse: nothing to write
@@ -390,6 +392,7 @@ TEST_F(FichierDicoTest, FichiersSpeciauxEtEnormesRefusesSansRienEcrire) {
     Poser(defaut, "ABRI;1\r\n");
     for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);
+        if (c.cible == fifo && !tube) continue;
         fs::remove(chemin_);
         fs::create_symlink(c.cible, chemin_);
         FichierDico f(chemin_);
@@ -416,7 +419,7 @@ TEST_F(FichierDicoTest, FichiersSpeciauxEtEnormesRefusesSansRienEcrire) {
         EXPECT_NE(p.avis[0].find(c.raison), std::string::npos) << p.avis[0];
         EXPECT_TRUE(fs::is_symlink(chemin_));
     }
-    EXPECT_TRUE(fs::is_fifo(fifo));
+    EXPECT_EQ(fs::is_fifo(fifo), tube);
     EXPECT_EQ(fs::file_size(enorme), TailleMaxFichier + 1);
     std::string debut(10, 0);
     std::ifstream(enorme, std::ios::binary).read(debut.data(), 10);
