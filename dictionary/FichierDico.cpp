@@ -275,7 +275,7 @@ bool FichierDico::Ecrire(const Dictionnaire& dico) { return EcrireContenu(Conten
 bool FichierDico::EcrireContenu(std::string_view contenu) {
     echec_ = Echec::Aucun;
     const Enregistrement r =
-        RemplacerFichier(chemin_, contenu, ecrivainTest_ ? ecrivainTest_ : EcrireTout);
+        RemplacerFichier(chemin_, contenu, ecrivainTest_ ? ecrivainTest_ : EcrireTout, suivreLien_);
     // A failed save leaves the old content (or says it could not): what the game last read or
     // wrote stays its reference, so that restored bytes never count as another program's change.
     if (!r.reussi) return Echouer(r.erreur, r.ancienPerdu);

@@ -101,6 +101,10 @@ public:
     // The bytes Ecrire writes, exposed for tests and benchmarks.
     std::string Contenu(const Dictionnaire& dico) const;
 
+    // Saves replace a symbolic link at the path instead of writing its target: for every file
+    // of the player folder but DICO.TXT, which a dotfile manager may link.
+    void NePasSuivreLien() { suivreLien_ = false; }
+
     // Replaces the low-level writer (tests only).
     void RemplacerEcrivain(Ecrivain e) { ecrivainTest_ = std::move(e); }
 
@@ -118,6 +122,7 @@ private:
     ContenuFichier::Etat copie_ = ContenuFichier::Etat::Simple;
     Ecrivain ecrivainTest_;
     Echec echec_ = Echec::Aucun;
+    bool suivreLien_ = true;
 };
 
 // The kind of a failed save for the system's error number: ENOSPC and EDQUOT are a full disk or

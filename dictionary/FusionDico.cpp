@@ -202,6 +202,9 @@ public:
     bool Ecrire(const char* nom, std::string_view contenu) {
         FichierDico f(dossier_ / nom);
         if (ecrivain_) f.RemplacerEcrivain(ecrivain_);
+        // Only DICO.TXT may be a link (to a dotfile manager's copy): a link planted in the
+        // place of another file is replaced, never written through.
+        if (std::string_view(nom) != NomDico) f.NePasSuivreLien();
         if (f.EcrireContenu(contenu)) return true;
         echec_ = std::string(nom) + " n'a pas pu être écrit (" + Cause(f) + ")";
         return false;

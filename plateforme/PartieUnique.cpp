@@ -10,6 +10,7 @@
 #include <QLocalSocket>
 #include <QStandardPaths>
 #include <QSysInfo>
+#include <QTemporaryFile>
 #include <QThread>
 #include <cerrno>
 
@@ -21,6 +22,9 @@ constexpr char Demande[] = "premier-plan\n";
 constexpr char Reponse[] = "ok\n";
 // What a client may send before its line ends; more is not a request of the game.
 constexpr qint64 LongueurMaxDemande = 64;
+// How long a game's socket may be missing, the lock held by a game, before a second copy says
+// that it cannot reach it.
+constexpr int DelaiInjoignableMs = 3000;
 
 }  // namespace
 
@@ -55,6 +59,8 @@ QString PartieUnique::NomServeur(const QString& dossier) {
 
 PartieUnique::Issue PartieUnique::Prendre(int attenteMs) {
     const QDeadlineTimer fin(attenteMs);
+    // How long the holder's socket has been missing without a break.
+    QDeadlineTimer absent(QDeadlineTimer::Forever);
     bool mortVu = false;
     for (;;) {
         if (verrou_.tryLock(0)) {
@@ -65,9 +71,14 @@ PartieUnique::Issue PartieUnique::Prendre(int attenteMs) {
             case QLockFile::LockFailedError:
                 break;
             case QLockFile::PermissionError:
+                // Two starts beside a stale lock: the one that lost the race to remove it may be
+                // refused while the folder takes files. Only a folder that really takes none
+                // means playing without the lock.
+                if (DossierInscriptible()) break;
                 raison_ = QStringLiteral("le dossier est protégé contre l'écriture");
                 return Issue::SansVerrou;
             default:
+                if (DossierInscriptible()) break;
                 // Qt removes a lock file it could not write: a full disk, most often.
                 raison_ = QStringLiteral(
                     "le disque, ou votre quota d'espace disque, est plein, ou une erreur "
@@ -76,22 +87,58 @@ PartieUnique::Issue PartieUnique::Prendre(int attenteMs) {
         }
         // The lock of a game that died, which a protected folder keeps from being removed,
         // would otherwise be waited for in vain. Seen twice in a row, so that a holder that died
-        // just now is first taken over as usual.
+        // just now is first taken over as usual; and only when the folder takes no file (a
+        // start that races this one may be taking the lock over).
         if (DetenteurMort()) {
             if (!mortVu) {
                 mortVu = true;
                 continue;
             }
-            raison_ = QStringLiteral(
-                "le verrou laissé par une partie terminée ne peut pas être retiré, car le "
-                "dossier est protégé contre l'écriture");
-            return Issue::SansVerrou;
+            if (!DossierInscriptible()) {
+                raison_ = QStringLiteral(
+                    "le verrou laissé par une partie terminée ne peut pas être retiré, car le "
+                    "dossier est protégé contre l'écriture");
+                return Issue::SansVerrou;
+            }
+            if (fin.hasExpired()) return Issue::Occupee;
+            QThread::msleep(100);
+            continue;
         }
         mortVu = false;
-        if (DemanderPremierPlan(NomServeur(dossier_))) return Issue::DejaOuverte;
+        switch (Contacter(NomServeur(dossier_))) {
+            case Contact::Repond:
+                return Issue::DejaOuverte;
+            case Contact::Muet:
+                absent = QDeadlineTimer(QDeadlineTimer::Forever);
+                break;
+            case Contact::Absent:
+                // A game listens as soon as it holds the lock: a socket missing for a few
+                // seconds while a game holds it lies where this copy does not look.
+                if (absent.isForever()) {
+                    absent = QDeadlineTimer(DelaiInjoignableMs);
+                } else if (absent.hasExpired() && DetenuParLeJeu()) {
+                    return Issue::Injoignable;
+                }
+                break;
+        }
         if (fin.hasExpired()) return Issue::Occupee;
         QThread::msleep(100);
     }
+}
+
+bool PartieUnique::DossierInscriptible() const {
+    QTemporaryFile essai(QDir(dossier_).filePath(QStringLiteral(".lexoba98-essai-XXXXXX")));
+    return essai.open();
+}
+
+bool PartieUnique::DetenuParLeJeu() {
+    qint64 pid = 0;
+    QString hote, application;
+    if (!verrou_.getLockInfo(&pid, &hote, &application) || pid <= 0) return false;
+    raison_ = hote == QSysInfo::machineHostName()
+                  ? QStringLiteral("le processus %1 sur cette machine").arg(pid)
+                  : QStringLiteral("le processus %1 sur la machine %2").arg(pid).arg(hote);
+    return true;
 }
 
 bool PartieUnique::DetenteurMort() {
@@ -104,16 +151,25 @@ bool PartieUnique::DetenteurMort() {
 }
 
 bool PartieUnique::DemanderPremierPlan(const QString& nomServeur) {
-    if (nomServeur.isEmpty()) return false;
+    return Contacter(nomServeur) == Contact::Repond;
+}
+
+PartieUnique::Contact PartieUnique::Contacter(const QString& nomServeur) {
+    if (nomServeur.isEmpty()) return Contact::Absent;
     QLocalSocket s;
     s.connectToServer(nomServeur);
-    if (!s.waitForConnected(2000) || !PairDuMemeUtilisateur(s.socketDescriptor())) return false;
+    if (!s.waitForConnected(2000))
+        return s.error() == QLocalSocket::ServerNotFoundError ||
+                       s.error() == QLocalSocket::ConnectionRefusedError
+                   ? Contact::Absent
+                   : Contact::Muet;
+    if (!PairDuMemeUtilisateur(s.socketDescriptor())) return Contact::Absent;
     s.write(Demande);
-    if (!s.waitForBytesWritten(2000)) return false;
+    if (!s.waitForBytesWritten(2000)) return Contact::Muet;
     // The answer tells that the running game took the request.
     while (!s.canReadLine())
-        if (!s.waitForReadyRead(5000)) return false;
-    return s.readLine() == Reponse;
+        if (!s.waitForReadyRead(5000)) return Contact::Muet;
+    return s.readLine() == Reponse ? Contact::Repond : Contact::Muet;
 }
 
 void PartieUnique::Ecouter() {

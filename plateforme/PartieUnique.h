@@ -27,6 +27,8 @@ public:
         Seule,        // the lock is ours: play
         DejaOuverte,  // another game holds it and was asked to come to the front
         Occupee,      // held by a process that does not answer, after the wait
+        Injoignable,  // held by a running game whose socket this copy cannot reach (another
+                      // runtime folder, another machine): said at once, not after the wait
         SansVerrou,   // the lock cannot be taken (Raison() tells why): play without saving
     };
 
@@ -35,7 +37,8 @@ public:
     // Takes the lock. While another process holds it (the launcher merging a new default, or a
     // game that is starting), asks it to come to the front and otherwise waits, up to attenteMs.
     Issue Prendre(int attenteMs = 20000);
-    // After Issue::SansVerrou: why the lock could not be taken, in French.
+    // After Issue::SansVerrou: why the lock could not be taken, in French. After
+    // Issue::Injoignable: the holder, in French ("le processus 1234 sur cette machine").
     const QString& Raison() const { return raison_; }
 
     // The folder whose lock a game on the player folder `dossier` takes: the folder of the file
@@ -58,6 +61,13 @@ Q_SIGNALS:
 
 private:
     bool DetenteurMort();
+    // Whether a process (a running game) holds the lock; notes which in raison_.
+    bool DetenuParLeJeu();
+    // Whether a new file can be made in the folder right now: tells a real protection from a
+    // race over a stale lock, where another start has just taken or removed it.
+    bool DossierInscriptible() const;
+    enum class Contact { Repond, Absent, Muet };
+    static Contact Contacter(const QString& nomServeur);
     void Ecouter();
 
     QString dossier_;

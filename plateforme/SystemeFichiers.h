@@ -63,8 +63,10 @@ struct Enregistrement {
 // beside it, flushed, then renamed over it); when its folder cannot take a new file but the
 // file itself is writable, it is rewritten in place, and its old bytes are written back if that
 // fails part-way. A failure leaves the old file as it was.
+// A symbolic link at `chemin` is followed (its target gets the content) only when `suivreLien`;
+// otherwise the link itself is replaced by the new file and its target is left untouched.
 Enregistrement RemplacerFichier(const std::filesystem::path& chemin, std::string_view contenu,
-                                const Ecrivain& ecrire);
+                                const Ecrivain& ecrire, bool suivreLien = true);
 
 // Makes the files written so far outlast the program where the platform keeps them in memory
 // first: in the browser, the player's folder is written to IndexedDB, and this returns once the

@@ -203,10 +203,13 @@ EchecLecture LireFichier(const std::filesystem::path& chemin, std::string& octet
 }
 
 Enregistrement RemplacerFichier(const std::filesystem::path& fichier, std::string_view contenu,
-                                const Ecrivain& ecrire) {
-    const std::filesystem::path chemin = Cible(fichier);
+                                const Ecrivain& ecrire, bool suivreLien) {
+    const std::filesystem::path chemin = suivreLien ? Cible(fichier) : fichier;
     struct stat st {};
-    const bool existe = ::stat(chemin.c_str(), &st) == 0;
+    bool existe = (suivreLien ? ::stat(chemin.c_str(), &st) : ::lstat(chemin.c_str(), &st)) == 0;
+    // A link not to be followed is replaced like a missing file: the rename puts the new file
+    // in its place, and its target is never opened.
+    if (existe && S_ISLNK(st.st_mode)) existe = false;
     int erreur = 0;
     if (existe && !S_ISREG(st.st_mode)) return Echoue(ErreurPasUnFichier);
     if (existe && !EcritureAutorisee(chemin, st, erreur)) return Echoue(erreur);

@@ -285,14 +285,17 @@ EchecLecture LireFichier(const std::filesystem::path& chemin, std::string& octet
 }
 
 Enregistrement RemplacerFichier(const std::filesystem::path& nom, std::string_view contenu,
-                                const Ecrivain& ecrire) {
+                                const Ecrivain& ecrire, bool suivreLien) {
     // Full paths: wine's ReplaceFileW refuses relative ones (ERROR_DIRECTORY).
-    const std::filesystem::path cible = Cible(nom);
+    const std::filesystem::path cible = suivreLien ? Cible(nom) : nom;
     std::error_code ec;
     std::filesystem::path chemin = std::filesystem::absolute(cible, ec);
     if (ec) chemin = cible;
     const DWORD attributs = ::GetFileAttributesW(chemin.c_str());
-    const bool existe = attributs != INVALID_FILE_ATTRIBUTES;
+    // A link not to be followed (a reparse point) is replaced like a missing file: the move
+    // puts the new file in its place, and its target is never opened.
+    const bool existe = attributs != INVALID_FILE_ATTRIBUTES &&
+                        (suivreLien || !(attributs & FILE_ATTRIBUTE_REPARSE_POINT));
     int erreur = 0;
     if (existe && (attributs & FILE_ATTRIBUTE_DIRECTORY)) return Echoue(ErreurPasUnFichier);
     if (existe && !EcritureAutorisee(chemin, erreur)) return Echoue(erreur);

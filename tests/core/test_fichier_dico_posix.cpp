@@ -426,4 +426,34 @@ TEST_F(FichierDicoTest, FichiersSpeciauxEtEnormesRefusesSansRienEcrire) {
     EXPECT_EQ(debut, "MAISON;1\r\n");
 }
 
+// Only DICO.TXT may be a link: a link planted in the player folder in place of the default's copy
+// or of the previous file (to the player's ~/.profile, say) is replaced by the game's file, and
+// its target keeps its bytes.
+TEST_F(FichierDicoTest, LiensPlantesAPlaceDesAutresFichiersRemplaces) {
+    const fs::path defaut = dossier_ / "defaut.txt";
+    const fs::path victime = dossier_ / "profil";
+    const struct {
+        const char* nom;
+        const char* dico;       // DICO.TXT before the start, nullptr for none
+        const char* planteSur;  // the file replaced by the link
+    } cas[] = {
+        {"premier lancement", nullptr, NomDicoDefaut},
+        {"fusion", "MAISON;1\r\nZOO;2\r\n", NomDicoPrecedent},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        for (const char* n : {NomDico, NomDicoDefaut, NomDicoPrecedent}) fs::remove(dossier_ / n);
+        Poser(defaut, "ABRI;1\r\nMAISON;1\r\n");
+        Poser(victime, "export PATH\n");
+        if (c.dico) Poser(chemin_, c.dico);
+        if (std::string_view(c.planteSur) == NomDicoPrecedent && c.dico && *c.dico)
+            Poser(dossier_ / NomDicoDefaut, "MAISON;1\r\n");
+        fs::create_symlink(victime, dossier_ / c.planteSur);
+        const PreparationDico p = PreparerDicoJoueur(defaut, dossier_);
+        EXPECT_NE(p.issue, PreparationDico::Issue::LaisseTelQuel);
+        EXPECT_EQ(Octets(victime), "export PATH\n");
+        EXPECT_FALSE(fs::is_symlink(dossier_ / c.planteSur));
+    }
+}
+
 }  // namespace

@@ -122,6 +122,17 @@ public:
     // The error output so far, when it is read (Lancement::erreurs).
     QByteArray Erreurs() { return erreurs_ += p_.readAllStandardError(); }
     qint64 Pid() const { return p_.processId(); }
+    // Waits up to `ms` for the game to end; true once it has.
+    bool FiniApres(int ms) { return p_.state() == QProcess::NotRunning || p_.waitForFinished(ms); }
+    // Waits for `texte` on the error output (Lancement::erreurs); false after the bound.
+    bool AttendreErreur(const QByteArray& texte) {
+        const QDeadlineTimer fin(Patience);
+        while (!Erreurs().contains(texte)) {
+            if (fin.hasExpired() || p_.state() == QProcess::NotRunning) return false;
+            p_.waitForReadyRead(100);
+        }
+        return true;
+    }
     bool Fini() const { return p_.state() == QProcess::NotRunning; }
 
 private:
@@ -294,6 +305,67 @@ TEST_F(Processus, DeuxDossiersLiesAUnMemeFichierSontUnePartie) {
     EXPECT_TRUE(second.FinitAvec(0)) << second.Etat().toStdString();
     EXPECT_TRUE(premier.Attendre("premier-plan")) << premier.Etat().toStdString();
     EXPECT_FALSE(QFileInfo::exists(autre.filePath(QStringLiteral(".lexoba98.verrou"))));
+}
+
+// Two starts at the same instant beside the lock a killed game left (a double click after a
+// crash): one plays and saves, the other brings it to the front and ends. Neither plays without
+// saving for a false reason. Several rounds, for the race.
+TEST_F(Processus, DeuxLancementsSimultanesApresUnVerrouMort) {
+    for (int tour = 0; tour < 6; ++tour) {
+        SCOPED_TRACE(tour);
+        {
+            Jeu tue(dossier.path(), Pilote());
+            ASSERT_TRUE(tue.Attendre("pret")) << tue.Etat().toStdString();
+            tue.Signal(SIGKILL);
+            tue.FinitAvec(0);
+        }
+        ASSERT_TRUE(QFileInfo::exists(dossier.filePath(QStringLiteral(".lexoba98.verrou"))));
+        Jeu a(dossier.path(), Pilote());
+        Jeu b(dossier.path(), Pilote());
+        Jeu* perdant = nullptr;
+        Jeu* gagnant = nullptr;
+        for (const QDeadlineTimer fin(Patience); !perdant && !fin.hasExpired();) {
+            if (a.FiniApres(50)) {
+                perdant = &a;
+                gagnant = &b;
+            } else if (b.FiniApres(50)) {
+                perdant = &b;
+                gagnant = &a;
+            }
+        }
+        ASSERT_TRUE(perdant) << a.Etat().toStdString() << " / " << b.Etat().toStdString();
+        EXPECT_TRUE(perdant->FinitAvec(0)) << perdant->Etat().toStdString();
+        ASSERT_TRUE(gagnant->Attendre("pret")) << gagnant->Etat().toStdString();
+        EXPECT_TRUE(gagnant->Attendre("premier-plan")) << gagnant->Etat().toStdString();
+        for (const QByteArray& l : gagnant->Lignes())
+            EXPECT_FALSE(l.startsWith("boite Le dictionnaire ne sera pas enregistré")) << l.data();
+        const QByteArray mot = "GAGNANT" + QByteArray(1, static_cast<char>('A' + tour));
+        ASSERT_TRUE(gagnant->Commande("editeur " + mot)) << gagnant->Etat().toStdString();
+        gagnant->Signal(SIGTERM);
+        EXPECT_TRUE(gagnant->FinitAvec(0)) << gagnant->Etat().toStdString();
+        EXPECT_TRUE(Lire().endsWith(mot + ";2\r\n"));
+    }
+}
+
+// A second copy that cannot reach the running game (started with another runtime folder, so its
+// socket lies elsewhere) says so within a few seconds, on the error output and in its box, with
+// what to do, instead of waiting and saying that the game does not answer.
+TEST_F(Processus, SecondeCopieQuiNePeutPasJoindreLaPremiereLeDit) {
+    QTemporaryDir executionA, executionB;
+    ASSERT_TRUE(executionA.isValid() && executionB.isValid());
+    Lancement la;
+    la.environnement = {QStringLiteral("XDG_RUNTIME_DIR=") + executionA.path()};
+    Jeu premier(dossier.path(), Pilote(), la);
+    ASSERT_TRUE(premier.Attendre("pret")) << premier.Etat().toStdString();
+    Lancement lb;
+    lb.environnement = {QStringLiteral("XDG_RUNTIME_DIR=") + executionB.path()};
+    lb.erreurs = true;
+    Jeu second(dossier.path(), QStringLiteral(LEXOBA_JEU), lb);
+    EXPECT_TRUE(second.AttendreErreur("mais ce lancement ne peut pas la joindre"))
+        << second.Erreurs().toStdString();
+    EXPECT_TRUE(second.Erreurs().contains("Revenez à la fenêtre de cette partie"));
+    premier.Signal(SIGTERM);
+    EXPECT_TRUE(premier.FinitAvec(0)) << premier.Etat().toStdString();
 }
 
 // A stop signal while the save still fails: one more attempt, then the error output says what

@@ -50,6 +50,7 @@ void PreparerDico(PartieUnique::Issue issue, const std::filesystem::path& dossie
             break;
         case Issue::DejaOuverte:
         case Issue::Occupee:
+        case Issue::Injoignable:
             Avis("une partie est ouverte dans " + dossier.string() +
                  " : DICO.TXT n'est pas touché ; la mise à jour du dictionnaire se fera au "
                  "prochain lancement.");

@@ -79,6 +79,21 @@ int LancerLexoba(int& argc, char** argv,
     switch (issue) {
         case PartieUnique::Issue::DejaOuverte:
             return 0;
+        case PartieUnique::Issue::Injoignable: {
+            const QString texte =
+                QStringLiteral("Une autre partie de LEXOBA98 utilise déjà ce dictionnaire (") +
+                unique.Raison() +
+                QStringLiteral(
+                    "), mais ce lancement ne peut pas la joindre pour afficher sa fenêtre : elle "
+                    "a été lancée avec un autre dossier d'exécution (variables XDG_RUNTIME_DIR "
+                    "ou TMPDIR), par un autre chemin vers le dossier, ou sur une autre "
+                    "machine.\rCe lancement s'arrête sans rien modifier. Revenez à la fenêtre de "
+                    "cette partie, ou fermez-la, puis relancez le jeu.\rDossier : ") +
+                QDir::toNativeSeparators(unique.Dossier());
+            DireSurErreurStandard(texte.toStdString());
+            MessageLexoba(nullptr, texte);
+            return 1;
+        }
         case PartieUnique::Issue::Occupee:
             MessageLexoba(nullptr,
                           QStringLiteral("Le dossier du joueur est utilisé par un autre programme "
