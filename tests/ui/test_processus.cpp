@@ -335,8 +335,10 @@ TEST_F(Processus, DeuxLancementsSimultanesApresUnVerrouMort) {
         }
         ASSERT_TRUE(perdant) << a.Etat().toStdString() << " / " << b.Etat().toStdString();
         EXPECT_TRUE(perdant->FinitAvec(0)) << perdant->Etat().toStdString();
+        // The request may come while the winner is still starting, before "pret".
         ASSERT_TRUE(gagnant->Attendre("pret")) << gagnant->Etat().toStdString();
-        EXPECT_TRUE(gagnant->Attendre("premier-plan")) << gagnant->Etat().toStdString();
+        EXPECT_TRUE(gagnant->Lignes().contains("premier-plan") || gagnant->Attendre("premier-plan"))
+            << gagnant->Etat().toStdString();
         for (const QByteArray& l : gagnant->Lignes())
             EXPECT_FALSE(l.startsWith("boite Le dictionnaire ne sera pas enregistré")) << l.data();
         const QByteArray mot = "GAGNANT" + QByteArray(1, static_cast<char>('A' + tour));
