@@ -35,6 +35,8 @@ nice cmake --build "$sortie/natif" -j 2 --target ordy_mesure > /dev/null
   -B "$sortie/wasm" -G Ninja -DCMAKE_BUILD_TYPE=Release -DLEXOBA_UI=OFF -DLEXOBA_TESTS=OFF \
   -DLEXOBA_MESURE_WEB=ON > "$sortie/wasm.log"
 nice cmake --build "$sortie/wasm" -j 2 --target ordy_mesure > /dev/null
+printf '<!doctype html><meta charset="utf-8"><script src="ordy_mesure.js"></script>\n' \
+  > "$sortie/wasm/bench/web/ordy_mesure.html"
 
 essais="$racine/build/essais-web"
 mkdir -p "$essais"
